@@ -1,0 +1,33 @@
+# Fails when a file of LAYER, a folder of ROOT, includes a header of a layer that is not listed in VISIBLE.
+cmake_minimum_required(VERSION 3.25)
+
+# A file belongs to the nearest folder above it that has a CMakeLists.txt; to none when there is no such folder.
+function(find_layer path result)
+  cmake_path(NORMAL_PATH path)
+  cmake_path(GET path PARENT_PATH folder)
+  while(folder AND NOT EXISTS ${ROOT}/${folder}/CMakeLists.txt)
+    cmake_path(GET folder PARENT_PATH folder)
+  endwhile()
+  set(${result} "${folder}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${LAYER}/*.h ${ROOT}/${LAYER}/*.cpp)
+foreach(file IN LISTS files)
+  find_layer(${file} owner)
+  if(NOT owner STREQUAL LAYER)
+    continue()
+  endif()
+
+  file(STRINGS ${ROOT}/${file} includes REGEX "^ *# *include")
+  foreach(include IN LISTS includes)
+    string(REGEX MATCH "([\"<])([^\">]+)" match "${include}")
+    set(header ${CMAKE_MATCH_2})
+    if(CMAKE_MATCH_1 STREQUAL "<" AND NOT EXISTS ${ROOT}/${header})
+      continue()
+    endif()
+    find_layer(${header} used)
+    if(NOT used IN_LIST VISIBLE)
+      message(SEND_ERROR "${file} reaches outside the layers of ${LAYER}: ${header}")
+    endif()
+  endforeach()
+endforeach()

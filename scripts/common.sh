@@ -1,0 +1,23 @@
+# Shared by the scripts of this folder; to be sourced. Leaves the shell in the root of the checkout.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+JOBS=${JOBS:-$(nproc)}
+BUILD_PACKAGES=(g++ cmake ninja-build libboost-dev libcli11-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libssl-dev)
+
+# Installs those of the given Debian packages that are missing.
+require_packages() {
+  local package missing=()
+  for package in "$@"; do
+    [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  local as_root=()
+  ((EUID == 0)) || as_root=(sudo)
+  echo "Installing ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

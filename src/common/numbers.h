@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/string.h"
+
+namespace Common {
+
+inline constexpr std::uint32_t DECIMAL = 10;
+inline constexpr std::uint32_t HEXADECIMAL = 16;
+
+/// What `DigitValue` answers for a unit that is a digit in no radix.
+inline constexpr std::uint32_t NOT_A_DIGIT = ~std::uint32_t{0};
+
+/// 0 to 9 for the digits, 10 to 35 for the ASCII letters of either case.
+constexpr std::uint32_t DigitValue(char16_t unit) {
+  if (IsDigit(unit))
+    return unit - u'0';
+  return IsLetter(unit) ? ToLowerAscii(unit) - u'a' + DECIMAL : NOT_A_DIGIT;
+}
+
+constexpr bool IsHexDigit(char16_t unit) { return DigitValue(unit) < HEXADECIMAL; }
+
+/// The decimal text of the value.
+String NumberToString(std::uint32_t value);
+
+/// The lenient reading of `strtoull`: it stops at the first non-digit, no digits give 0 and overflow saturates.
+void ParseUInt64(const String& text, std::uint64_t& out);
+
+/// The low 32 bits of the same.
+void ParseUInt64(const String& text, std::uint32_t& out);
+
+/// The strict reading: the whole text, apart from blanks around it, must be one unsigned number that fits. With radix
+/// 10, "0x1F" and "1Fh" are hexadecimal. Only the low 8 bits of the radix count. `out` is meaningful only on true.
+bool ParseNumber(std::uint64_t& out, const char16_t* text, std::uint32_t radix);
+
+}  // namespace Common

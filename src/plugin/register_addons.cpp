@@ -1,0 +1,7 @@
+#include "plugin/register_addons.h"
+
+namespace Core {
+
+void RegisterAddons(Module&, AddonRegistrar&) {}
+
+}  // namespace Core
