@@ -1,0 +1,19 @@
+#include "addon/error_codes.h"
+#include "common/error_codes.h"
+#include "host/text_bundle.h"
+
+namespace Host {
+
+constexpr TextBundle ENGLISH_TEXTS({
+    {Common::TEXT_EMPTY_LOCATION, u"The location is empty."},
+    {Common::TEXT_BAD_URI_SCHEME, u"The location does not start with a valid scheme."},
+    {Common::TEXT_BAD_URI_HOST, u"The host of the location is not valid."},
+    {Common::TEXT_BAD_URI_PORT, u"The port of the location is too large."},
+    {Common::TEXT_BAD_URI_CHARACTER, u"The location holds a character that is not allowed in its place."},
+    {Common::TEXT_NOT_HEX_DIGIT, u"A percent sign is not followed by two hexadecimal digits."},
+
+    {Core::TEXT_COMPONENT_NOT_FOUND, u"Component '{0}' is not available."},
+    {Core::TEXT_COMPONENT_BAD_CAST, u"Component '{0}' does not offer the interface '{1}'."},
+});
+
+}  // namespace Host
