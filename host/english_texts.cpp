@@ -1,6 +1,7 @@
 #include "addon/error_codes.h"
 #include "common/error_codes.h"
 #include "host/text_bundle.h"
+#include "vfs/error_codes.h"
 
 namespace Host {
 
@@ -14,6 +15,8 @@ constexpr TextBundle ENGLISH_TEXTS({
 
     {Core::TEXT_COMPONENT_NOT_FOUND, u"Component '{0}' is not available."},
     {Core::TEXT_COMPONENT_BAD_CAST, u"Component '{0}' does not offer the interface '{1}'."},
+
+    {FileManagement::Addon::TEXT_NO_VFS_FOR_PATH, u"No file system serves the path '{0}'."},
 });
 
 }  // namespace Host
