@@ -1,0 +1,92 @@
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/boot_media.h"
+#include "common/module_path.h"
+#include "common/safe_close.h"
+#include "common/scope_exit.h"
+#include "tests/support/temporary_folder.h"
+
+namespace Common {
+namespace {
+
+TEST(SafeCloseDeathTest, TreatsMisuseAsTheEnvironmentSays) {
+  const struct {
+    const char* mode;
+    std::function<bool(int)> ending;
+  } cases[] = {{nullptr, testing::KilledBySignal(SIGABRT)},
+               {"please abort", testing::KilledBySignal(SIGABRT)},
+               {"abort break", testing::KilledBySignal(SIGTRAP)},
+               {"", testing::ExitedWithCode(EBADF)}};
+  const ScopeExit restore([] { ::unsetenv("ZENTRIX_SAFE_CLOSE"); });
+  for (const auto& row : cases) {
+    // The child reads it as it starts.
+    row.mode ? ::setenv("ZENTRIX_SAFE_CLOSE", row.mode, 1) : ::unsetenv("ZENTRIX_SAFE_CLOSE");
+    EXPECT_EXIT(std::exit(SafeClose(-1) == -1 ? errno : 0), row.ending, "");
+  }
+}
+
+TEST(SafeCloseDeathTest, AbortsOnAStreamThatCannotBeClosed) {
+  EXPECT_EQ(SafeClose(::dup(STDERR_FILENO)), 0);
+  EXPECT_EQ(SafeFclose(std::fopen("/dev/full", "w")), 0);
+
+  const auto loseData = [] {
+    std::FILE* stream = std::fopen("/dev/full", "w");
+    std::fputs("lost", stream);
+    SafeFclose(stream);
+  };
+  EXPECT_EXIT(loseData(), testing::KilledBySignal(SIGABRT), "");
+}
+
+TEST(DetectBootMedia, NeedsTheLinkAndALinuxMarker) {
+  const struct {
+    const char* commandLine;
+    const char* linkTarget;
+    std::vector<const char*> files;
+    BootMediaKind kind;
+  } cases[] = {{"quiet media_for_linux", "busybox", {}, BootMediaKind::LINUX},
+               {"", "busybox", {"etc/media_for_linux"}, BootMediaKind::LINUX},
+               {"quiet\nmedia_for_linux", "busybox", {}, BootMediaKind::NONE},
+               {"", "busybox", {"etc/media_for_linux", "etc/media_for_windows"}, BootMediaKind::NONE},
+               {"media_for_linux", "other", {"bin/other"}, BootMediaKind::NONE},
+               {"media_for_linux", nullptr, {"bin/zentrix"}, BootMediaKind::NONE},
+               {nullptr, "busybox", {"etc/media_for_linux"}, BootMediaKind::NONE}};
+  for (const auto& row : cases) {
+    const Testing::TemporaryFolder root;
+    root.Write("bin/busybox");
+    for (const char* file : row.files)
+      root.Write(file);
+    if (row.commandLine)
+      root.Write("proc/cmdline", row.commandLine);
+    if (row.linkTarget)
+      std::filesystem::create_symlink(row.linkTarget, root.GetPath() / "bin/zentrix");
+    EXPECT_EQ(DetectBootMedia(root.GetPath()), row.kind) << "row " << &row - cases;
+  }
+}
+
+TEST(NormalizePath, ResolvesDotsAndSlashesButNeverLeavesTheRoot) {
+  const struct {
+    std::string start;
+    const char* path;
+    const char* result;
+  } cases[] = {{"", "/a//b/./c/../d", "/a/b/d"},
+               {"/x/y", "/a", "/a"},
+               {"/x/y", "../lib/", "/x/lib"},
+               {"/x", "../../a", "/a"},
+               {"/", "..", "/"}};
+  for (auto [start, path, result] : cases) {
+    NormalizePath(start, path);
+    EXPECT_EQ(start, result);
+  }
+}
+
+}  // namespace
+}  // namespace Common
