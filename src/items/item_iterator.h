@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "common/error.h"
+#include "common/non_copyable.h"
+#include "items/item.h"
+
+namespace Vosk::Pvx {
+
+/// Produces items on demand, for one thread at a time.
+class ItemIterator : Common::NonCopyable {
+ public:
+  virtual ~ItemIterator() = default;
+
+  /// Fills the empty `item`. Success without an item is the end; a failure ends the iteration too.
+  virtual Common::Error Next(std::unique_ptr<Zmk::Item>& item) = 0;
+};
+
+}  // namespace Vosk::Pvx
