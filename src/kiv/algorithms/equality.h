@@ -1,0 +1,24 @@
+#pragma once
+
+/// Structural equality. Units of different kinds are never equal, a NaN equals nothing, and errors are equal when
+/// `CompareErrors` gives 0. Nothing here allocates, except to compare the arguments of errors.
+
+#include "kiv/view.h"
+
+namespace Kiv::Util {
+
+/// Values and traits, at every level. A unit is equal to itself whatever it holds.
+bool AreUnitsEqual(const View::Unit& left, const View::Unit& right);
+
+/// Leaves out the traits of these two units, but not those of their children.
+bool AreValuesEqual(const View::Unit& left, const View::Unit& right);
+
+/// Whether `whole` has, for each trait of `part`, one of the same name with an equal value.
+bool TraitsIncluded(const View::Unit& part, const View::Unit& whole);
+
+bool TraitsEqual(const View::Unit& left, const View::Unit& right);
+
+/// The first of `traits` that has the name of `trait` and an equal value; null when there is none.
+const View::Trait* FindEqualTrait(const View::Traits& traits, const View::Trait& trait);
+
+}  // namespace Kiv::Util
