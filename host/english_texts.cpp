@@ -2,6 +2,7 @@
 #include "async/error_codes.h"
 #include "common/error_codes.h"
 #include "host/text_bundle.h"
+#include "kiv/error_codes.h"
 #include "vfs/error_codes.h"
 
 namespace Host {
@@ -16,6 +17,14 @@ constexpr TextBundle ENGLISH_TEXTS({
 
     {Core::TEXT_COMPONENT_NOT_FOUND, u"Component '{0}' is not available."},
     {Core::TEXT_COMPONENT_BAD_CAST, u"Component '{0}' does not offer the interface '{1}'."},
+
+    {Kiv::TEXT_TYPE_MISMATCH, u"A unit of type '{0}' was expected, not one of type '{1}'."},
+    {Kiv::TEXT_PROPERTY_TYPE_MISMATCH, u"Property '{0}' should be of type '{1}', not of type '{2}'."},
+    {Kiv::TEXT_NULL_ARGUMENT, u"A unit, a property or a trait was expected, but none was given."},
+    {Kiv::TEXT_INDEX_OUT_OF_RANGE, u"The index is out of range."},
+    {Kiv::TEXT_PROPERTY_NOT_FOUND, u"Property '{0}' is missing."},
+    {Kiv::TEXT_TRAIT_NOT_FOUND, u"Trait '{0}' is missing."},
+    {Kiv::TEXT_TRAIT_NOT_UNIQUE, u"There is more than one trait '{0}'."},
 
     {Async::TEXT_EXCLUSIVE_CAPTURE, u"Waiting for exclusive access."},
     {Async::TEXT_SHARED_CAPTURE, u"Waiting for shared access."},
