@@ -3,6 +3,7 @@
 #include "common/error_codes.h"
 #include "host/text_bundle.h"
 #include "kiv/error_codes.h"
+#include "serialization/error_codes.h"
 #include "vfs/error_codes.h"
 
 namespace Host {
@@ -40,6 +41,12 @@ constexpr TextBundle ENGLISH_TEXTS({
     {Async::TEXT_SYNCHRONOUS_EXCEPTION, u"A synchronous action has thrown an error."},
     {Async::TEXT_SYNCHRONOUS_STD_EXCEPTION, u"A synchronous action has thrown an exception: {0}"},
     {Async::TEXT_SYNCHRONOUS_UNKNOWN_EXCEPTION, u"A synchronous action has thrown an unknown exception."},
+
+    {Serialization::TEXT_NO_OPEN_OBJECT, u"No object is being written."},
+    {Serialization::TEXT_TREE_ABANDONED, u"The object cannot be finished, because an earlier one has failed."},
+    {Serialization::TEXT_UNEXPECTED_OPTIONAL_CHILD, u"The optional '{0}' cannot have the member '{1}'."},
+    {Serialization::TEXT_UNEXPECTED_POINTER_CHILD, u"The pointer '{0}' cannot have the member '{1}'."},
+    {Serialization::TEXT_OBJECT_WITHOUT_UNIT, u"The object '{0}' has ended without any content."},
 
     {FileManagement::Addon::TEXT_NO_VFS_FOR_PATH, u"No file system serves the path '{0}'."},
 });
