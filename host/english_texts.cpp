@@ -2,6 +2,7 @@
 #include "async/error_codes.h"
 #include "common/error_codes.h"
 #include "host/text_bundle.h"
+#include "kiv/access/error_codes.h"
 #include "kiv/error_codes.h"
 #include "serialization/error_codes.h"
 #include "vfs/error_codes.h"
@@ -26,6 +27,25 @@ constexpr TextBundle ENGLISH_TEXTS({
     {Kiv::TEXT_PROPERTY_NOT_FOUND, u"Property '{0}' is missing."},
     {Kiv::TEXT_TRAIT_NOT_FOUND, u"Trait '{0}' is missing."},
     {Kiv::TEXT_TRAIT_NOT_UNIQUE, u"There is more than one trait '{0}'."},
+    {Kiv::TEXT_ASSIGN_PROPERTY_MISSING, u"Cannot assign: the target lacks a property of the source."},
+    {Kiv::TEXT_ASSIGN_KIND_MISMATCH, u"Cannot assign: the units are of different types."},
+    {Kiv::TEXT_ASSIGN_TRAIT_MISMATCH, u"Cannot assign: the target lacks a trait of the source."},
+
+    {Kiv::TEXT_PATH_WITHOUT_DOT, u"The path '{0}' does not start with a dot."},
+    {Kiv::TEXT_PATH_TOO_SHORT, u"The path '{0}' names no property."},
+    {Kiv::TEXT_PATH_ENDS_IN_DOT, u"The path '{0}' ends in a dot."},
+    {Kiv::TEXT_CANNOT_PUT_UNIT, u"Cannot put the unit: {0}."},
+    {Kiv::TEXT_INVALID_BRANCH, u"There is no branch at '{0}'."},
+    {Kiv::TEXT_NO_UNIT_AT_PATH, u"There is no unit at '{0}'."},
+    {Kiv::TEXT_INVALID_UNIT, u"There is no unit for the key '{0}'. {1}"},
+    {Kiv::TEXT_NO_PARENT_UNIT, u"There is no unit yet that '{0}' could belong to."},
+    {Kiv::TEXT_UNKNOWN_PATTERN, u"There is no pattern '{0}'."},
+    {Kiv::TEXT_BOUNDS_DIFFER_IN_KIND, u"The bounds of the range are of different types."},
+    {Kiv::TEXT_WRONG_KIND_FOR_PATTERN, u"The pattern cannot work with a unit of this type."},
+    {Kiv::TEXT_OBJECT_NOT_BOUND, u"The object has no unit or no unit factory."},
+    {Kiv::TEXT_OBJECT_PROPERTY_NOT_FOUND, u"The object has no property '{0}'."},
+    {Kiv::TEXT_OBJECT_PROPERTY_FAILED, u"Property '{0}' of the object cannot be processed."},
+    {Kiv::TEXT_NO_DEFAULT_VALUE, u"The object has no default value."},
 
     {Async::TEXT_EXCLUSIVE_CAPTURE, u"Waiting for exclusive access."},
     {Async::TEXT_SHARED_CAPTURE, u"Waiting for shared access."},

@@ -33,6 +33,9 @@ inline constexpr Common::TextId TEXT_INDEX_OUT_OF_RANGE{0x20c};
 inline constexpr Common::TextId TEXT_PROPERTY_NOT_FOUND{0x210};  ///< {0}: the property.
 inline constexpr Common::TextId TEXT_TRAIT_NOT_FOUND{0x214};     ///< {0}: the trait.
 inline constexpr Common::TextId TEXT_TRAIT_NOT_UNIQUE{0x218};    ///< {0}: the trait.
+inline constexpr Common::TextId TEXT_ASSIGN_PROPERTY_MISSING{0x340};
+inline constexpr Common::TextId TEXT_ASSIGN_KIND_MISMATCH{0x344};
+inline constexpr Common::TextId TEXT_ASSIGN_TRAIT_MISMATCH{0x348};
 
 /// What most operations on units throw. Some throw a plain `Common::Error`, so that is what callers catch.
 class ModuleError : public Common::Error {
