@@ -117,9 +117,9 @@ class SimpleNode : public ProcessingNode {
 
   UnitPtr TakeUnitOrNil() { return unit_ ? TakeUnit() : factory_.CreateNil(); }
 
-  /// Adds a trait whose value is the name of this node's kind.
+  /// Adds a trait whose value is the name of this node's kind. Those names are ASCII.
   void AddKindTrait(Construction::Unit& unit, const Name& trait) const {
-    Util::AddTrait(unit, trait, CreateNarrowString(info_.name.c_str(), factory_), factory_);
+    Util::AddTrait(unit, trait, factory_.CreateString(Common::WidenBytes(info_.name)), factory_);
   }
 
  private:
