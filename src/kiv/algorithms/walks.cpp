@@ -18,15 +18,10 @@ bool StopsAt(const View::ArrayValue& array, std::uint64_t index, Function functi
   return stop;
 }
 
-/// `findPartner` looks an item of one side up in the other.
-template <typename Container, typename Item, typename FindPartner>
-void WalkPartners(const Container& left, const Container& right, PairWalker<Item>& walker, FindPartner findPartner) {
-  const bool ended = AnyOf(left, [&](const Item& item) {
-    const Item* partner = findPartner(right, item);
-    return partner ? walker.Pair(item, *partner) : walker.LeftOnly(item);
-  });
-  if (!ended)
-    ForEach(right, [&](const Item& item) { return !findPartner(left, item) && walker.RightOnly(item); });
+std::uint64_t CountProperties(const View::CompositeValue& composite) {
+  std::uint64_t count = 0;
+  ForEach(composite, [&](const View::Property&) { ++count; });
+  return count;
 }
 
 }  // namespace
@@ -50,13 +45,33 @@ void WalkArrays(const View::ArrayValue& left, const View::ArrayValue& right, Arr
 
 void WalkComposites(const View::CompositeValue& left, const View::CompositeValue& right,
                     CompositePropertyWalker& walker) {
-  WalkPartners(left, right, walker, [](const View::CompositeValue& other, const View::Property& property) {
-    return FindIn(other, property.GetName());
+  std::uint64_t pairs = 0;
+  const bool ended = AnyOf(left, [&](const View::Property& property) {
+    const View::Property* partner = FindIn(right, property.GetName());
+    if (!partner)
+      return walker.LeftOnly(property);
+    ++pairs;
+    return walker.Pair(property, *partner);
+  });
+
+  // Names are unique, so counting tells that nothing is left over, and costs far less than a look-up for each.
+  if (ended || pairs == CountProperties(right))
+    return;
+  ForEach(right, [&](const View::Property& property) {
+    return !FindIn(left, property.GetName()) && walker.RightOnly(property);
   });
 }
 
 void WalkTraits(const View::Unit& left, const View::Unit& right, UnitTraitsWalker& walker) {
-  WalkPartners(left.GetTraits(), right.GetTraits(), walker, FindEqualTrait);
+  const bool ended = AnyOf(left.GetTraits(), [&](const View::Trait& trait) {
+    const View::Trait* partner = FindEqualTrait(right.GetTraits(), trait);
+    return partner ? walker.Pair(trait, *partner) : walker.LeftOnly(trait);
+  });
+  if (ended)
+    return;
+  ForEach(right.GetTraits(), [&](const View::Trait& trait) {
+    return !FindEqualTrait(left.GetTraits(), trait) && walker.RightOnly(trait);
+  });
 }
 
 }  // namespace Kiv::Util

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kiv/error_codes.h"
+#include "tests/support/errors.h"
+#include "tests/support/units.h"
+
+namespace Testing {
+
+/// A unit of each kind, in the order of the kinds.
+inline std::vector<Tree> OneOfEachKind() {
+  return {Nil(),
+          true,
+          static_cast<unsigned char>(5),
+          static_cast<signed char>(5),
+          static_cast<unsigned short>(5),
+          static_cast<short>(5),
+          5U,
+          5,
+          5ULL,
+          5LL,
+          5.0,
+          Kiv::Blob{5},
+          Common::Guid("00000005-0000-0000-0000-000000000000"),
+          u"5",
+          MakeError(5),
+          Array({5}),
+          Composite({{"five", 5}})};
+}
+
+/// Expects the call to throw exactly an `Exception`, raised at "file:function" within the sources of Kiv.
+/// Returns its message.
+template <typename Exception = Kiv::ModuleError, typename Call>
+Common::String ExpectRaised(Common::ErrorCode code, const std::string& site, Call call) {
+  SCOPED_TRACE(site);
+  try {
+    static_cast<void>(call());
+  } catch (const Common::Error& error) {
+    const Common::ErrorLocation& location = error.GetLocation();
+    EXPECT_TRUE(typeid(error) == typeid(Exception)) << typeid(error).name();
+    EXPECT_EQ(error.GetCode(), code);
+    EXPECT_EQ(std::string(location.file) + ':' + location.function, "enterprise/common/kiv/" + site);
+    EXPECT_FALSE(error.GetMessage().empty());
+    return error.GetMessage();
+  }
+  ADD_FAILURE() << "Nothing was raised.";
+  return {};
+}
+
+template <typename Exception, typename Call>
+void ExpectTypeMismatch(const Common::String& expected, const Common::String& actual, Call call) {
+  EXPECT_EQ(ExpectRaised<Exception>(0xFA000A, "types_mismatch:MakeTypeMismatchError", call),
+            u"A unit of type '" + expected + u"' was expected, not one of type '" + actual + u"'.");
+}
+
+}  // namespace Testing
