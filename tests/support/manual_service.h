@@ -10,9 +10,9 @@
 
 #include "async/service.h"
 #include "async/synchronization_callback.h"
+#include "host/result_of.h"
 #include "host/scoped_async_service.h"
 #include "host/thread_environments.h"
-#include "host/work_result.h"
 #include "tests/support/manual_action.h"
 
 namespace Testing {
@@ -31,7 +31,7 @@ class ManualService final : public Async::Service, Async::MetronomeSource {
       return false;
     const std::shared_ptr<Entry> entry = std::move(queue_.front());
     queue_.pop_front();
-    const Common::Error result = Host::ExecuteWork(*entry->work);
+    const Common::Error result = Host::ResultOf([&] { return entry->work->Execute(); });
     entry->work.reset();
     entry->handler.Completed(result);
     return true;

@@ -1,0 +1,73 @@
+#include "async/metronome.h"
+
+#include <utility>
+
+#include "async/exception_description.h"
+#include "common/recursive_lock.h"
+#include "common/safe_assert.h"
+#include "common/scope_exit.h"
+#include "common/scoped_lock.h"
+
+namespace Async {
+namespace {
+
+constexpr Common::SourceFile SOURCE{"enterprise/common/async/metronome", 0x5b1f0c7e83d2a946};
+
+/// Guards the states of all listeners. Unlike a member, it is still there when its holder has let a listener go.
+constinit Common::RecursiveLock statesLock;
+
+}  // namespace
+
+bool MetronomeListener::Start(Metronome* metronome) {
+  {
+    const Common::ScopedLock lock(statesLock);
+    if (state_ != StateIdle) {
+      Common::AssertFailed("!\"Metronome logic broken.\"", SOURCE.path, 91);
+      return false;
+    }
+    state_ = StateWorking;
+  }
+
+  Common::ScopeExit neverStarted([this] { Finish(); });
+  control_.Perform(*metronome, *this, nullptr);
+  neverStarted.Dismiss();
+  return true;
+}
+
+void MetronomeListener::Stop() noexcept {
+  Common::Event stopped(/*manualReset=*/false, /*signalled=*/false);
+  {
+    const Common::ScopedLock lock(statesLock);
+    if (state_ == StateIdle || state_ == StateFinished)
+      return;
+    if (state_ != StateWorking) {
+      // The first `Stop` keeps its place, or nothing would wake it.
+      Common::AssertFailed("State == StateWorking", SOURCE.path, 112);
+      return;
+    }
+    state_ = StateStopping;
+    stopped_ = &stopped;
+  }
+
+  control_.Cancel();
+  stopped.WaitForever();
+}
+
+void MetronomeListener::Completed(const Common::Error& result) {
+  if (!result.Failed())
+    Detail::CallAndTrace({u"OnTick", SOURCE, __LINE__}, [this] { OnTick(); });
+  Finish();
+}
+
+void MetronomeListener::Finish() noexcept {
+  Common::Event* stopped = nullptr;
+  {
+    const Common::ScopedLock lock(statesLock);
+    state_ = StateFinished;
+    stopped = std::exchange(stopped_, nullptr);
+  }
+  if (stopped)
+    stopped->Set();
+}
+
+}  // namespace Async
