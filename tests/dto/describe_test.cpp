@@ -57,7 +57,7 @@ TEST(Descriptions, BecomeTheTraitsOfSerializedUnits) {
 TEST(Descriptions, AreMadeWhenTheLibraryLoadsAndReleasedWhenItUnloads) {
   constexpr int DESCRIBED_TYPES = 265;
   constexpr int BLOCKS_PER_TYPE = 2;
-  Host::Library();  // What the host keeps after its first load is not the library's.
+  static_cast<void>(Host::Library());  // What the host keeps after its first load is not the library's.
 
   const Testing::AllocationCounter allocations;
   {
