@@ -2,8 +2,10 @@
 #include "async/error_codes.h"
 #include "common/error_codes.h"
 #include "host/text_bundle.h"
+#include "items/error_codes.h"
 #include "kiv/access/error_codes.h"
 #include "kiv/error_codes.h"
+#include "protection/error_codes.h"
 #include "serialization/error_codes.h"
 #include "vfs/error_codes.h"
 
@@ -67,6 +69,12 @@ constexpr TextBundle ENGLISH_TEXTS({
     {Serialization::TEXT_UNEXPECTED_OPTIONAL_CHILD, u"The optional '{0}' cannot have the member '{1}'."},
     {Serialization::TEXT_UNEXPECTED_POINTER_CHILD, u"The pointer '{0}' cannot have the member '{1}'."},
     {Serialization::TEXT_OBJECT_WITHOUT_UNIT, u"The object '{0}' has ended without any content."},
+
+    {Vosk::TEXT_NO_CONTENT, u"The content provider has succeeded without giving an item."},
+    {Vosk::TEXT_ERROR_ITEM_NAME, u"Error"},
+    {Vosk::TEXT_NO_MEMORY_FOR_PROVIDER, u"There is not enough memory to create the item provider."},
+    {Vosk::Pvx::TEXT_PROTECTOR_UNAVAILABLE, u"The protector of add-on '{0}' is not available."},
+    {Vosk::Pvx::TEXT_ITEM_NOT_INCLUDED, u"Item '{0}' cannot be protected for the following reason."},
 
     {FileManagement::Addon::TEXT_NO_VFS_FOR_PATH, u"No file system serves the path '{0}'."},
 });
