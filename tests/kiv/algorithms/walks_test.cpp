@@ -14,7 +14,6 @@ namespace {
 using Testing::Array;
 using Testing::Composite;
 using Testing::Nil;
-using Testing::Tree;
 
 std::string Show(const View::Unit& unit) { return std::to_string(GetValue<int>(unit)); }
 std::string Show(const View::Property& property) { return property.GetName().GetText() + Show(property.GetUnit()); }
