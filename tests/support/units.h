@@ -8,11 +8,13 @@
 
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 
 #include "kiv/algorithms/copy.h"
 #include "kiv/algorithms/equality.h"
+#include "kiv/algorithms/print.h"
 #include "kiv/algorithms/utils.h"
 #include "kiv/unit_factory.h"
 
@@ -58,6 +60,8 @@ class Tree {
 
   /// Values and traits, at every level. Either side may be a plain unit.
   friend bool operator==(const Tree& left, const Tree& right) { return Kiv::Util::AreUnitsEqual(*left, *right); }
+
+  friend void PrintTo(const Tree& tree, std::ostream* out) { Kiv::Util::PrintUnit(tree, "", *out, true); }
 
  private:
   std::unique_ptr<Kiv::Construction::Unit> unit_;
