@@ -5,6 +5,7 @@
 #include "items/error_codes.h"
 #include "kiv/access/error_codes.h"
 #include "kiv/error_codes.h"
+#include "local_files/error_codes.h"
 #include "protection/error_codes.h"
 #include "serialization/error_codes.h"
 #include "vfs/error_codes.h"
@@ -77,6 +78,13 @@ constexpr TextBundle ENGLISH_TEXTS({
     {Vosk::Pvx::TEXT_ITEM_NOT_INCLUDED, u"Item '{0}' cannot be protected for the following reason."},
 
     {FileManagement::Addon::TEXT_NO_VFS_FOR_PATH, u"No file system serves the path '{0}'."},
+
+    {PvxFileItemProvider::TEXT_NO_SERVICE, u"The host has no service to run the request."},
+    {PvxFileItemProvider::TEXT_NO_LISTING, u"The file system gave no listing of the folder."},
+    {PvxFileItemProvider::TEXT_LISTING_INTERRUPTED, u"The listing was interrupted and cannot be continued."},
+    {PvxFileItemProvider::TEXT_PARENT_TYPE_NOT_SUPPORTED, u"An item of this type cannot have children."},
+    {PvxFileItemProvider::TEXT_OPERATION_NOT_SUPPORTED, u"The provider does not support this operation."},
+    {PvxFileItemProvider::TEXT_LOCAL_ROOT_NAME, u"Local files"},
 });
 
 }  // namespace Host
