@@ -16,8 +16,10 @@ class ItemKey {
   ItemKey(Common::String localId, std::string type, std::string tagText = {})
       : localId_(std::move(localId)), type_(std::move(type)), tagText_(std::move(tagText)) {}
 
-  /// The identity among the items of one type, such as a path.
-  Common::String GetLocalID() const { return localId_; }
+  /// The identity among the items of one type, such as a path. A temporary key, as `Item::GetKey` gives, hands it over.
+  const Common::String& GetLocalID() const& { return localId_; }
+  Common::String GetLocalID() && { return std::move(localId_); }
+
   const std::string& GetType() const { return type_; }
   const std::string& GetTagText() const { return tagText_; }
 

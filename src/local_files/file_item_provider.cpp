@@ -71,7 +71,7 @@ std::shared_ptr<Async::Job> FileItemProvider::GetItemTypes(Vosk::Zmk::ItemTypeCo
 std::shared_ptr<Async::Job> FileItemProvider::GetItem(const ItemKey& key, const Options& options,
                                                       ItemConsumer& consumer, Async::ActionHandler& handler) {
   return StartRequest(handler, [&] {
-    const Common::String path = key.GetLocalID();
+    const Common::String& path = key.GetLocalID();
     auto vfs = strategy_->GetVfs(registry_, path, GetCredentials(path, options));
     auto iterator = strategy_->CreateResolveChildIterator(std::move(vfs), unitFactory_, path, key, options);
     return StartWork(service_, std::make_unique<ItemsProvidingWork>(std::move(iterator), consumer), handler);
