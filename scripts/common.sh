@@ -21,3 +21,13 @@ require_packages() {
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Builds one target of the release build: build_release TARGET [CMAKE OPTIONS...]
+# A first configuration leaves the tests out, so that their packages are not needed.
+build_release() {
+  local target=$1
+  shift
+  [[ -f build/release/build.ninja ]] || set -- -DBUILD_TESTING=OFF "$@"
+  (($# == 0)) || cmake --preset release "$@" >/dev/null
+  cmake --build --preset release --parallel "$JOBS" --target "$target"
+}
