@@ -47,16 +47,11 @@ void Check(bool holds, const char* what) {
 
 class Folder : public Testing::TemporaryFolder {
  public:
-  /// With `namesAFile` above 1, most entries are hard links, which are made and removed much faster.
-  explicit Folder(std::size_t entries = Host::LISTING_ITEMS, std::size_t namesAFile = 1) {
-    std::filesystem::path file;
-    for (std::size_t i = 0; i < entries; ++i) {
-      const std::string name = "document-" + std::to_string(i) + ".txt";
-      if (i % namesAFile == 0)
-        file = Write(name);
-      else
-        std::filesystem::create_hard_link(file, GetPath() / name);
-    }
+  Folder() : Folder(Host::LISTING_ITEMS) {}
+
+  explicit Folder(std::size_t files) {
+    for (std::size_t i = 0; i < files; ++i)
+      Write("document-" + std::to_string(i) + ".txt");
   }
 
   Vosk::Zmk::ItemKey GetKey() const { return {Host::DecodeName(GetPath().native()), Host::FOLDER_TYPE}; }

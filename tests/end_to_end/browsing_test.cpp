@@ -254,10 +254,8 @@ TEST_F(Browsing, EndsWithAnErrorItemWhenTheFolderCanNoLongerBeRead) {
   const auto breakTheListing = [&](std::unique_ptr<Item> item) {
     items.push_back(std::move(item));
     const int notAFolder = ::open("/dev/null", O_RDONLY);
-    for (const auto& descriptor : Fs::directory_iterator("/proc/self/fd")) {
-      if (Fs::equivalent(descriptor, folder.GetPath()))
-        ::dup2(notAFolder, std::stoi(descriptor.path().filename()));
-    }
+    for (const int descriptor : Testing::DescriptorsOf(folder.GetPath()))
+      ::dup2(notAFolder, descriptor);
     ::close(notAFolder);
   };
   EXPECT_EQ(List(files, folder.GetKey(), nullptr, breakTheListing), Common::Success);

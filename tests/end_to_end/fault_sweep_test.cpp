@@ -1,12 +1,12 @@
 // One whole use of the library, run again and again with a fault that strikes one step later each time.
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <optional>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "async/error_codes.h"
@@ -29,31 +29,44 @@ using Testing::Names;
 using Testing::UnwatchedAllocations;
 using Vosk::Zmk::ItemProvider;
 
-/// Fires on its Nth step, counted from 1; never until it is armed.
-class Countdown {
+/// A fault that fires on its Nth step, counted from 1. It stands in a slot of the fixture while it lives.
+class Countdown : Common::NonCopyable {
  public:
-  void Arm(std::int64_t nth) { left_ = nth; }
-  bool Step() { return left_ > 0 && --left_ == 0; }
-  bool HasFired() const { return left_ == 0; }
+  Countdown(Countdown*& slot, std::int64_t nth) : slot_(slot), left_(nth) { slot_ = this; }
+  ~Countdown() { slot_ = nullptr; }
+
+  bool Step() { return --left_ == 0; }
+  bool HasFired() const { return left_ <= 0; }
 
  private:
-  std::int64_t left_ = 0;
+  Countdown*& slot_;
+  std::int64_t left_;
 };
 
 class FaultSweep : public testing::Test, Vosk::Zmk::ItemConsumer {
  protected:
-  /// Calls `runWithFault(n)` for n = 1, 2, 3, ... until it says that the fault did not fire.
-  template <typename Run>
-  void Sweep(Run runWithFault) {
-    const auto descriptors = Testing::CountOpenDescriptors();
-    std::int64_t nth = 1;
-    while (runWithFault(nth) && !HasFailure())
-      ++nth;
+  /// Runs the use with the fault `makeFault(n)` for n = 1, 2, 3, ... until that no longer fires.
+  template <typename MakeFault>
+  void Sweep(MakeFault makeFault) {
+    std::int64_t nth = 0;
+    for (bool fired = true; fired && !HasFailure();) {
+      const auto fault = makeFault(++nth);
+      const bool gotThrough = Use();
+      fired = fault.HasFired();
+      EXPECT_TRUE(gotThrough || fired) << "earlier faults have left the library broken";
+    }
     ASSERT_FALSE(HasFailure()) << "with the fault at step " << nth;
-    EXPECT_GT(nth, 10) << "the fault hardly fired";
-    EXPECT_TRUE(Use()) << "the faults have left the library broken";
-    EXPECT_EQ(Testing::CountOpenDescriptors(), descriptors);
+    EXPECT_GT(nth, 100) << "the fault hardly fired";
+    EXPECT_THAT(Testing::DescriptorsOf(small_.GetPath()), testing::IsEmpty());
+    EXPECT_THAT(Testing::DescriptorsOf(large_.GetPath()), testing::IsEmpty());
   }
+
+  Countdown* vfsFault = nullptr;
+  Countdown* cancel = nullptr;
+
+ private:
+  /// The middle of a page is the same code over and over. Its allocations are not failed, which keeps that sweep short.
+  static constexpr std::size_t EDGE_ITEMS = 3;
 
   /// Gives up at the first request that does not get through, and returns whether all did.
   bool Use() {
@@ -72,13 +85,6 @@ class FaultSweep : public testing::Test, Vosk::Zmk::ItemConsumer {
       return false;
     }
   }
-
-  Countdown vfsFault;
-  Countdown cancel;
-
- private:
-  /// The middle of a page is the same code over and over; faults keep out of it, which keeps the sweep short.
-  static constexpr std::size_t EDGE_ITEMS = 3;
 
   /// Whatever happens, a request throws or else completes its handler once, and never both.
   template <typename Start>
@@ -135,12 +141,14 @@ class FaultSweep : public testing::Test, Vosk::Zmk::ItemConsumer {
     gotErrorItem_ = gotErrorItem_ || IsErrorItem(*item);
     received_.push_back(item->GetName().GetText());
 
-    if (++delivered_ == EDGE_ITEMS)
+    // Only an allocation could end a page in its middle, so the thread that starts the pause also ends it.
+    if (++delivered_ == EDGE_ITEMS && !vfsFault && !cancel)
       midPage_.emplace();
-    if (delivered_ == PAGE_ITEMS - EDGE_ITEMS || received_.size() >= PAGE_ITEMS - EDGE_ITEMS)
+    if (received_.size() >= PAGE_ITEMS - EDGE_ITEMS)
       midPage_.reset();
+
     // What is answered inside the request has no job yet.
-    if (std::this_thread::get_id() != caller_ && !midPage_ && cancel.Step()) {
+    if (std::this_thread::get_id() != caller_ && cancel && cancel->Step()) {
       started_->WaitForever();
       job_->Cancel();
     }
@@ -177,7 +185,7 @@ class FaultSweep : public testing::Test, Vosk::Zmk::ItemConsumer {
   const Names localRoot_{u"Local files"};
 
   const Testing::VfsGate gate_ = [this] {
-    return !midPage_ && vfsFault.Step() ? Testing::MakeError(1) : Common::Success;
+    return vfsFault && vfsFault->Step() ? Testing::MakeError(1) : Common::Success;
   };
   Agent agent_{Testing::PutBehindGate(MakePosixVfsProvider(), gate_)};
 
@@ -191,31 +199,15 @@ class FaultSweep : public testing::Test, Vosk::Zmk::ItemConsumer {
 };
 
 TEST_F(FaultSweep, FailsEachAllocation) {
-  Sweep([this](std::int64_t nth) {
-    const Testing::AllocationFault fault(nth);
-    EXPECT_TRUE(Use() || fault.HasFired());
-    return fault.HasFired();
-  });
+  Sweep([](std::int64_t nth) { return Testing::AllocationFault(nth); });
 }
 
 TEST_F(FaultSweep, FailsEachCallIntoTheFileSystem) {
-  Sweep([this](std::int64_t nth) {
-    vfsFault.Arm(nth);
-    EXPECT_TRUE(Use() || vfsFault.HasFired());
-    const bool fired = vfsFault.HasFired();
-    vfsFault.Arm(0);
-    return fired;
-  });
+  Sweep([this](std::int64_t nth) { return Countdown(vfsFault, nth); });
 }
 
 TEST_F(FaultSweep, CancelsAtEachItem) {
-  Sweep([this](std::int64_t nth) {
-    cancel.Arm(nth);
-    EXPECT_TRUE(Use() || cancel.HasFired());
-    const bool fired = cancel.HasFired();
-    cancel.Arm(0);
-    return fired;
-  });
+  Sweep([this](std::int64_t nth) { return Countdown(cancel, nth); });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <dlfcn.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ using testing::ElementsAre;
 bool IsLibraryLoaded() {
   void* handle = ::dlopen(BUILT_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
   return handle && ::dlclose(handle) == 0;
+}
+
+auto CountOpenDescriptors() {
+  return std::distance(std::filesystem::directory_iterator(Testing::OPEN_DESCRIPTORS), {});
 }
 
 TEST(Loading, GivesFiveAddonsAndUnloadingLeavesNoSubscription) {
@@ -76,7 +82,7 @@ TEST(Loading, UsingAndUnloadingManyTimesLeavesNothingBehind) {
 
   // The host's own static data is made on first use.
   cycle();
-  const auto descriptors = Testing::CountOpenDescriptors();
+  const auto descriptors = CountOpenDescriptors();
   const auto keys = nextKeys();
   const Testing::AllocationCounter allocations;
   for (int i = 0; i < 200; ++i) {
@@ -84,7 +90,7 @@ TEST(Loading, UsingAndUnloadingManyTimesLeavesNothingBehind) {
     ASSERT_FALSE(IsLibraryLoaded());
   }
   EXPECT_EQ(allocations.GetBalance(), 0);
-  EXPECT_EQ(Testing::CountOpenDescriptors(), descriptors);
+  EXPECT_EQ(CountOpenDescriptors(), descriptors);
   EXPECT_EQ(nextKeys(), keys);
 }
 

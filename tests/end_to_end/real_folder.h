@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,16 @@ class RealFolder : public TemporaryFolder {
   Names names_;
 };
 
-inline std::ptrdiff_t CountOpenDescriptors() {
-  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+inline constexpr char OPEN_DESCRIPTORS[] = "/proc/self/fd";
+
+/// The descriptors that this process has open on the folder.
+inline std::vector<int> DescriptorsOf(const std::filesystem::path& folder) {
+  std::vector<int> descriptors;
+  for (const auto& link : std::filesystem::directory_iterator(OPEN_DESCRIPTORS)) {
+    if (std::error_code unrelated; std::filesystem::equivalent(link, folder, unrelated))
+      descriptors.push_back(std::stoi(link.path().filename()));
+  }
+  return descriptors;
 }
 
 }  // namespace Testing
