@@ -1,0 +1,105 @@
+#include "async/gateway.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "tests/async/fakes.h"
+#include "tests/support/allocations.h"
+#include "tests/support/manual_service.h"
+
+namespace Async {
+namespace {
+
+using Kind = Detail::GatewayLogic::Kind;
+
+struct Requester {
+  explicit Requester(Gateway& gateway, std::function<void()> then = {}, Kind kind = Kind::SHARED)
+      : handler(std::move(then)), job(Detail::GatewayLogic::Capture(gateway, flag, handler, kind)) {}
+
+  std::unique_ptr<Gateway::Flag> flag;
+  RecordingHandler handler;
+  std::shared_ptr<Job> job;
+};
+
+class GatewayTest : public testing::Test {
+ protected:
+  Testing::ManualService service;
+  std::unique_ptr<Gateway::Flag> creator;
+  Gateway gateway{creator};
+};
+
+TEST_F(GatewayTest, GrantsInOrderAndKeepsSharedAndExclusiveFlagsApart) {
+  std::string order;
+  Requester a(gateway, [&] { order += 'a'; });
+  Requester b(gateway, [&] { order += 'b'; });
+  EXPECT_EQ(order, "");
+  {
+    const Testing::AllocationFault fault(1);
+    creator->Release();
+  }
+  creator->Release();
+  Requester c(gateway, [&] { order += 'c'; });
+  Requester x(
+      gateway, [&] { order += 'x'; }, Kind::EXCLUSIVE);
+  Requester d(gateway, [&] { order += 'd'; });
+  a.flag.reset();
+  b.flag.reset();
+  EXPECT_EQ(order, "abc");
+  c.flag.reset();
+  EXPECT_EQ(order, "abcx");
+  x.flag.reset();
+  EXPECT_EQ(order, "abcxd");
+}
+
+TEST_F(GatewayTest, HoldsNothingForACancelledRequest) {
+  Requester cancelled(gateway);
+  Requester exclusive(gateway, {}, Kind::EXCLUSIVE);
+  cancelled.job->Cancel();
+  EXPECT_EQ(cancelled.handler.GetResult().GetLocation().LineTag, 0x38af9bcf89587029u + 160);
+  cancelled.job.reset();
+
+  creator.reset();
+  exclusive.job->Cancel();
+  EXPECT_EQ(cancelled.flag, nullptr);
+  EXPECT_NE(exclusive.flag, nullptr);
+  EXPECT_FALSE(exclusive.handler.GetResult().Failed());
+}
+
+TEST_F(GatewayTest, GoesOnAfterAHandlerThatThrowsOrDestroysItsJobAndTheFlags) {
+  Requester throwing(gateway, [] { throw std::runtime_error(""); });
+  Requester destroying(gateway, [&] {
+    throwing.flag.reset();
+    destroying.flag.reset();
+    destroying.job.reset();
+    creator.reset();
+  });
+  Requester last(gateway, {}, Kind::EXCLUSIVE);
+  creator->Release();
+  EXPECT_NE(last.flag, nullptr);
+  EXPECT_THAT(TakeTracedErrors(), ElementsAre(Traced{4, {ERROR_STD_EXCEPTION}}));
+}
+
+TEST_F(GatewayTest, LetsTheServiceGrantTheNextRequestWhileAHandlerBlocks) {
+  std::unique_ptr<Requester> next;
+  Requester blocking(gateway, [&] {
+    NotifyThisThread();
+    EXPECT_FALSE(next->handler.IsCompleted());
+    service.RunAll();
+    EXPECT_TRUE(next->handler.IsCompleted());
+  });
+  next = std::make_unique<Requester>(gateway);
+  creator.reset();
+  EXPECT_TRUE(blocking.handler.IsCompleted());
+}
+
+TEST_F(GatewayTest, ReportsAFullHolderAndARequestThatIsDroppedUnanswered) {
+  Requester requester(gateway);
+  requester.job.reset();
+  creator.reset();
+  RecordingHandler handler;
+  Detail::GatewayLogic::Capture(gateway, requester.flag, handler);
+  EXPECT_THAT(TakeAssertions(), ElementsAre(HasSubstr("line 165"), HasSubstr("line 149")));
+}
+
+}  // namespace
+}  // namespace Async
