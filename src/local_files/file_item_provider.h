@@ -55,6 +55,7 @@ class FileItemProvider : public Vosk::Zmk::ItemProvider, public FileManagement::
  private:
   std::unique_ptr<ItemIterator> CreateChildrenIterator(const ItemKey& parentKey, const Options& options) const;
 
+  /// `Work` is made from shares in the iterator and in a restraining consumer.
   template <typename Work, typename Iterator>
   std::shared_ptr<Async::Job> RunChildrenWork(std::shared_ptr<Iterator> iterator, Vosk::Zmk::ItemConsumer& consumer,
                                               Async::ActionHandler& handler) const;

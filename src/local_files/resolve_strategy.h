@@ -18,9 +18,8 @@ using Vosk::Zmk::ItemKey;
 
 using Options = Vosk::Zmk::ItemProvider::Options;
 
-/// Gives keys and entries their meaning, for the provider and its iterators. Immutable, so any threads may call at
-/// once. Failures are thrown as `Common::Error`. Must be owned by a shared pointer: the iterators that it makes share
-/// it.
+/// Gives keys and entries their meaning, for the provider and its iterators. Failures are thrown as `Common::Error`.
+/// It never changes, so any thread may call. Must be owned by a shared pointer, since its iterators keep it alive.
 class ResolveStrategy : Common::NonCopyable, public std::enable_shared_from_this<ResolveStrategy> {
  public:
   virtual ~ResolveStrategy() = default;
