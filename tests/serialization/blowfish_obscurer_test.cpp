@@ -68,9 +68,7 @@ TEST_F(BlowfishObscurer, OverlooksBlanksHighBytesAndThePrefix) {
   }
   EXPECT_EQ(obscurer->Unobscure(spaced), u"abc");
   EXPECT_EQ(obscurer->Unobscure(raised), u"abc");
-  EXPECT_EQ(obscurer->Unobscure(ReferenceObscure(u"other start"
-                                                 u"abc")),
-            u"abc");
+  EXPECT_EQ(obscurer->Unobscure(ReferenceObscure(String(prefix.size(), u'?') + u"abc")), u"abc");
 }
 
 TEST_F(BlowfishObscurer, AnswersTheEmptyTextForBadInput) {
