@@ -32,7 +32,7 @@ void UnitAccumulator::Add() {
 
 void UnitAccumulator::BeginArray() {
   Frame& top = frames_.back();
-  if (top.kind == FRAME_EXISTING_PROPERTY && IsContainer(*top.unit)) {
+  if (top.kind == FRAME_EXISTING_PROPERTY && IsArray(*top.unit)) {
     top.kind = FRAME_EXISTING_ARRAY;
     top.size = GetArraySize(*top.unit);
   } else if (TakesValue()) {
@@ -103,7 +103,8 @@ void UnitAccumulator::Place(std::unique_ptr<Construction::Unit> value) {
 
 void UnitAccumulator::AssignToTop(const View::Unit& value) {
   Construction::Unit& target = *frames_.back().unit;
-  if (!IsContainer(target))
+  // A container is only reopened, but a composite refuses an array: it would drop every element that follows.
+  if (!IsContainer(target) || (IsComposite(target) && IsArray(value)))
     Assign(target, value, factory_);
 }
 

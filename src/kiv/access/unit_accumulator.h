@@ -10,10 +10,10 @@ namespace Kiv::Util {
 
 /// A builder that can also go back to what it has built. Naming a property again reopens it: nil is replaced, any other
 /// value is assigned to and so must keep its kind, a composite is entered, and an array is refilled from its first
-/// element on.
+/// element on. An array begun in place of anything but nil or an array raises `AssignKindMismatch`.
 ///
-/// A value that has no place is dropped without an error: a second one for a part that is no array, or one that would
-/// be assigned to a container. After an error the open parts stay as the failed call left them.
+/// Any other value that has no place is dropped without an error: a second one for a part that is no array, or one that
+/// would be assigned to a container. After an error the open parts stay as the failed call left them.
 class UnitAccumulator final : public UnitBuilder {
  public:
   /// The factory must outlive the accumulator.

@@ -113,6 +113,8 @@ TEST(UnitAccumulator, RefusesWhatDoesNotFit) {
       {"{a1; a?", ErrorCode::AssignKindMismatch},
       {"{a1; a{", ErrorCode::AssignKindMismatch},
       {"{a1; a[", ErrorCode::AssignKindMismatch},
+      {"{a{; a[", ErrorCode::AssignKindMismatch},
+      {"{a[{;; a[[", ErrorCode::AssignKindMismatch},
       {"{a[~;; a[1", ErrorCode::AssignKindMismatch},
   };
   for (const auto& row : cases) {
