@@ -15,16 +15,17 @@ namespace Async::Detail {
 /// The level at which the framework traces a broken run.
 inline constexpr int FAILURE_TRACE_LEVEL = 4;
 
+/// The lines of the three sites of a description.
+struct SiteLines {
+  std::uint32_t exception, stdException, unknownException;
+};
+
 /// Names an operation in `ERROR_EXCEPTION`, `ERROR_STD_EXCEPTION` or `ERROR_UNKNOWN_EXCEPTION`. Never throws: without
 /// memory the answer is the out-of-memory error.
 class ExceptionDescription : public OperationDescription {
  public:
-  struct Lines {
-    std::uint32_t exception, stdException, unknownException;
-  };
-
   /// The name is not owned and may be null.
-  ExceptionDescription(const char16_t* operation, Common::SourceFile source, Lines lines)
+  ExceptionDescription(const char16_t* operation, Common::SourceFile source, SiteLines lines)
       : operation_(operation ? operation : u""), source_(source), lines_(lines) {}
   ExceptionDescription(const char16_t* operation, Common::SourceFile source, std::uint32_t line)
       : ExceptionDescription(operation, source, {line, line, line}) {}
@@ -39,7 +40,7 @@ class ExceptionDescription : public OperationDescription {
  private:
   const char16_t* const operation_;
   const Common::SourceFile source_;
-  const Lines lines_;
+  const SiteLines lines_;
 };
 
 /// Makes the call, and traces whatever it throws.
