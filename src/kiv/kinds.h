@@ -50,7 +50,6 @@ inline constexpr KindIndex KIND_OF = Detail::IndexIn<T>(static_cast<const Detail
 
 /// The value of a kind that is neither nil nor a container.
 template <typename T>
-concept StoredType = KIND_OF<T>
-!= KIND_NIL&& KIND_OF<T> != KIND_NONE;
+concept StoredType = (KIND_OF<T> != KIND_NIL && KIND_OF<T> != KIND_NONE);
 
 }  // namespace Kiv

@@ -87,8 +87,7 @@ typename Composite::Item* FindIn(Composite& composite, const Name& name) {
   return resolver.result;
 }
 
-/// The element at the index. Raises `IndexOutOfRange` when there is none; null only from an array that breaks that
-/// rule.
+/// The element at the index. Raises `IndexOutOfRange` when there is none; null only if the array fails to raise it.
 template <typename Array>
 typename Array::Item* ElementAt(Array& array, std::uint64_t index) {
   ItemResolver<typename Array::Item> resolver;

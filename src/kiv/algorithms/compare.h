@@ -27,8 +27,7 @@ int CompareArrays(const View::ArrayValue& left, const View::ArrayValue& right);
 /// The empty name does not count as lacking.
 int CompareComposites(const View::CompositeValue& left, const View::CompositeValue& right);
 
-/// By code, then by cause, then by the arguments but for the last, which is the module. Messages and sites do not
-/// count.
+/// By code, then by cause, then by every argument but the last, the module. Messages and sites do not count.
 int CompareErrors(const Common::Error& left, const Common::Error& right);
 
 inline int CompareErrors(const View::ComplexValue<Common::Error>& left,
