@@ -73,7 +73,7 @@ class [[nodiscard, gnu::visibility("default")]] Error {
   const char* GetStringArgument(const char* name) const;
   const char16_t* GetWideStringArgument(const char* name) const;
 
-  /// The names, joined by commas.
+  /// The names, joined by commas. A record of another module may give null.
   const char* GetArgumentNames() const;
 
   /// The record; null for plain success.

@@ -76,7 +76,8 @@ bool WriteRecord(Buffer& buffer, const ErrorInfo* info) {
       !AppendText(buffer, MakeUtf8String(message.c_str())))
     return false;
 
-  for (std::string_view names = info->kind->GetArgumentNames(info); !names.empty();) {
+  const char* list = info->kind->GetArgumentNames(info);
+  for (std::string_view names = list ? list : ""; !names.empty();) {
     const std::string name(TakeUntil(names, NAME_SEPARATOR));
     if (!name.empty() && !WriteArgument(buffer, info, name))
       return false;

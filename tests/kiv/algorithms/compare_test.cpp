@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/error_bytes.h"
+#include "common/error_info.h"
 #include "kiv/algorithms/equality.h"
 #include "tests/kiv/samples.h"
 #include "tests/support/allocations.h"
@@ -119,6 +120,16 @@ TEST(CompareErrors, OrdersByCodeThenCauseThenArguments) {
        WithArguments(Text('W', "p", "\u00FF")), WithArguments(Text('W', "p", "aa")), WithArguments(Number("pp", 0)),
        Common::WithCause(WithArguments(Number("z", 1)), MakeError(1)),
        Common::WithCause(WithArguments(""), MakeError(2)), MakeError(2), MakeError(0x80000000)});
+}
+
+TEST(CompareErrors, PutsARecordWithoutAListOfArgumentsFirstAndAUnitCanHoldIt) {
+  Common::ErrorInfoOps kind = Common::Detail::WIDE_TEXT_KIND;
+  kind.GetArgumentNames = [](const Common::ErrorInfo*) -> const char* { return nullptr; };
+  const Common::Error bare = Common::Detail::MakeErrorOfKind(kind, 1, {}, Common::TextErrorInfo(), {});
+  EXPECT_EQ(CompareErrors(bare, bare), 0);
+  EXPECT_EQ(CompareErrors(bare, MakeError(1)), -1);
+  EXPECT_EQ(CompareErrors(MakeError(1), bare), 1);
+  EXPECT_EQ(Tree(bare), MakeError(1));
 }
 
 TEST(CompareErrors, IgnoresMessagesSitesAndModules) {
