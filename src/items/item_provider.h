@@ -24,8 +24,9 @@ class ItemUpdateSubscription : Common::NonCopyable {
 /// A source of items.
 ///
 /// Each request completes its handler exactly once, on any thread, before or after it returns; when the job is null,
-/// that has already happened. The consumer and the provider must outlive the completion. Keys, names and options are
-/// borrowed for the call only, and the options may be null. Finding nothing is no failure.
+/// that has already happened. The consumer and the provider must outlive the completion. Keys and names are borrowed
+/// for the call only. The options may be null; the request and its subscription may keep a share and read them later,
+/// on another thread, so they must not change. Finding nothing is no failure.
 class ItemProvider : Common::NonCopyable {
  public:
   using Options = std::shared_ptr<const Kiv::View::Unit>;
