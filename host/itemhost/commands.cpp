@@ -1,11 +1,10 @@
 #include "host/itemhost/commands.h"
 
-#include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "host/file_names.h"
 #include "host/item_reading.h"
@@ -19,16 +18,17 @@ namespace Fs = std::filesystem;
 using Vosk::Zmk::Item;
 using Vosk::Zmk::ItemKey;
 
-/// Absolute and without "." and "..". A link is followed only where the path goes through it, as in "link/".
+/// The path under which a listing from "/" would find the item, so its parents are real folders. The last step may be a
+/// link, unless the path goes through it, as in "link/". What cannot be followed stays as it is.
 Fs::path Normalize(const Fs::path& path) {
-  const Fs::path absolute = Fs::current_path() / path;
+  const Fs::path absolute = Fs::absolute(path);
+  const Fs::path name = absolute.filename();
+  if (!name.empty() && name != "." && name != "..")
+    return Normalize(absolute.parent_path() / "") / name;
+
   std::error_code failure;
-  if (!absolute.has_filename() || absolute.filename() == "." || absolute.filename() == "..") {
-    const Fs::path folder = Fs::canonical(absolute, failure);
-    return failure ? absolute : folder;
-  }
-  const bool goesUp = std::find(absolute.begin(), absolute.end(), "..") != absolute.end();
-  return goesUp ? Normalize(absolute.parent_path() / "") / absolute.filename() : absolute.lexically_normal();
+  const Fs::path folder = Fs::canonical(absolute, failure);
+  return failure ? absolute : folder;
 }
 
 /// A key carries the item's type, which a path does not tell. What cannot be examined is asked for as a folder, so that
@@ -58,12 +58,26 @@ std::string FormatTime(std::time_t seconds) {
   return text;
 }
 
-/// The printer writes texts as they are, so its lines are made safe afterwards.
+/// Makes safe the lines of a printer that writes texts as they are. A name may hold a newline, so a line ends only
+/// where the stream is flushed.
+class EscapedLines final : public std::stringbuf {
+  int sync() override {
+    std::string line = str();
+    str({});
+    if (line.ends_with('\n'))
+      line.pop_back();
+    if (!line.empty())
+      std::cout << EscapeName(Common::MakeUtf16String(line.c_str())) << '\n';
+    return 0;
+  }
+};
+
 void PrintTree(const Kiv::View::Unit& unit, const Common::String& name, bool multiline) {
-  std::stringstream picture;
+  EscapedLines lines;
+  std::ostream picture(&lines);
+  picture.exceptions(std::ios::badbit);
   Kiv::Util::PrintNamedUnit(unit, name, "", "", multiline, picture);
-  for (std::string line; std::getline(picture, line);)
-    std::cout << EscapeName(Common::MakeUtf16String(line.c_str())) << '\n';
+  picture.flush();
 }
 
 class ItemTypePrinter final : public Vosk::Zmk::ItemTypeConsumer {

@@ -18,6 +18,7 @@ using testing::AllOf;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 struct Outcome {
@@ -83,6 +84,17 @@ TEST_F(Itemhost, ShowsAnItem) {
                               testing::ContainsRegex("\n  Size [^\n]* 5\n")),
                         ""));
   EXPECT_THAT(Shell("itemhost show oxmu:/local"), FieldsAre(0, HasSubstr("Parent: host::root"), ""));
+
+  folder.Write("two\nlines");
+  EXPECT_THAT(Shell("itemhost show two*"), FieldsAre(0, Not(HasSubstr("\nlines")), ""));
+}
+
+TEST_F(Itemhost, FindsAnItemThroughALinkAndFromAFolderThatIsGone) {
+  folder.Write("sub/file");
+  EXPECT_THAT(Shell("ln -s sub link && itemhost show link/file"),
+              FieldsAre(0, HasSubstr("Parent: hxq::file::dir " + root + "/sub\n"), ""));
+  EXPECT_THAT(Shell("mkdir gone && cd gone && rmdir ../gone && itemhost list '" + root + "/sub'"),
+              FieldsAre(0, HasSubstr("\tfile\n"), ""));
 }
 
 TEST_F(Itemhost, TellsFailureFromWrongUsage) {
