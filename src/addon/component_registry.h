@@ -33,6 +33,7 @@ Interface& GetComponent(ComponentRegistry& registry, ComponentId id) {
   Common::DynamicCaster* component = registry.FindComponent(id);
   if (Interface* face = component ? Common::CastTo<Interface>(*component) : nullptr)
     return *face;
+  // The error tells what the registry holds now, so it is asked once more.
   throw registry.FindComponent(id) ? MakeBadCastError(id, typeid(Interface).name()) : MakeNotFoundError(id);
 }
 

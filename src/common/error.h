@@ -13,12 +13,15 @@ using ErrorCode = std::uint32_t;
 
 struct ErrorInfo;
 
+// Visible, so that its type information is the host's.
+#pragma GCC visibility push(default)
+
 /// Success, or a share in an immutable record of a code, a message, a raise site, named arguments and a cause.
 /// Returned and thrown by value. Copies are cheap and may go to other threads; one value belongs to one thread.
 ///
 /// Making an error takes one allocation and never throws: without memory the result is the out-of-memory error.
 /// A record refers to code of the module that raised it, and must be released before that module is unloaded.
-class [[nodiscard, gnu::visibility("default")]] Error {
+class [[nodiscard]] Error {
  public:
   constexpr Error() noexcept = default;
 
@@ -30,10 +33,10 @@ class [[nodiscard, gnu::visibility("default")]] Error {
   Error(ErrorCode code, const String& text, ErrorLocation location) noexcept : Error(code, text.c_str(), location) {}
 
   /// Takes one more reference on the record, which may be null.
-  explicit Error(ErrorInfo * info) noexcept;
+  explicit Error(ErrorInfo* info) noexcept;
 
   Error(const Error& other) noexcept : Error(other.info_) {}
-  Error(Error && other) noexcept : info_(std::exchange(other.info_, nullptr)) {}
+  Error(Error&& other) noexcept : info_(std::exchange(other.info_, nullptr)) {}
 
   Error& operator=(Error other) noexcept {
     std::swap(info_, other.info_);
@@ -55,7 +58,7 @@ class [[nodiscard, gnu::visibility("default")]] Error {
   bool HasCodeInChain(ErrorCode code) const noexcept;
 
   /// Empty for success.
-  void GetMessage(String & out) const;
+  void GetMessage(String& out) const;
   String GetMessage() const;
 
   /// All zero for success.
@@ -90,6 +93,8 @@ class [[nodiscard, gnu::visibility("default")]] Error {
 
   ErrorInfo* info_ = nullptr;
 };
+
+#pragma GCC visibility pop
 
 extern constinit const Error Success;
 
