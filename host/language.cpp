@@ -44,8 +44,8 @@ const void* hxq_text_bundle_get_text() {
 }
 
 void ResourceApi::SubscribeLanguageEvents(LanguageCallback callback) {
-  UnsubscribeLanguageEvents(callback);
   const std::scoped_lock lock(Host::subscribersMutex);
+  std::ranges::replace(Host::subscribers, callback, nullptr);
   if (const auto slot = std::ranges::find(Host::subscribers, nullptr); slot != Host::subscribers.end())
     *slot = callback;
   if (hxq_text_bundle_get_text())
