@@ -1,10 +1,15 @@
+#include <sched.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,6 +51,14 @@ TEST(SafeCloseDeathTest, AbortsOnAStreamThatCannotBeClosed) {
   EXPECT_EXIT(loseData(), testing::KilledBySignal(SIGABRT), "");
 }
 
+// For the thread sanitizer: both threads may be the first to look the function up.
+TEST(SafeClose, ClosesOnSeveralThreadsAtOnce) {
+  const int first = ::dup(STDERR_FILENO);
+  auto second = std::async(std::launch::async, SafeClose, ::dup(STDERR_FILENO));
+  EXPECT_EQ(SafeClose(first), 0);
+  EXPECT_EQ(second.get(), 0);
+}
+
 TEST(DetectBootMedia, NeedsTheLinkAndALinuxMarker) {
   const struct {
     const char* commandLine;
@@ -72,16 +85,42 @@ TEST(DetectBootMedia, NeedsTheLinkAndALinuxMarker) {
   }
 }
 
+enum Verdict { BOTH_GOT_LINUX, ONE_GOT_NONE, NO_ROOT_OF_ITS_OWN };
+
+/// For a process of its own. The command line is a pipe, so that writing it waits until the detection is under way.
+Verdict AskDuringDetection(const char* root) {
+  if (::chroot(root) != 0 && (::unshare(CLONE_NEWUSER) != 0 || ::chroot(root) != 0))
+    return NO_ROOT_OF_ITS_OWN;
+  auto first = std::async(std::launch::async, GetBootMediaKind);
+  std::ofstream("/proc/cmdline") << "media_for_linux";
+  const BootMediaKind second = GetBootMediaKind();
+  return first.get() == BootMediaKind::LINUX && second == BootMediaKind::LINUX ? BOTH_GOT_LINUX : ONE_GOT_NONE;
+}
+
+TEST(GetBootMediaKind, GivesTheDetectedKindToAThreadThatAsksMeanwhile) {
+  const Testing::TemporaryFolder root;
+  root.Write("bin/busybox");
+  std::filesystem::create_symlink("busybox", root.GetPath() / "bin/zentrix");
+  std::filesystem::create_directory(root.GetPath() / "proc");
+  ASSERT_EQ(::mkfifo((root.GetPath() / "proc/cmdline").c_str(), S_IRUSR | S_IWUSR), 0);
+
+  const pid_t child = ::fork();
+  if (child == 0)
+    ::_exit(AskDuringDetection(root.GetPath().c_str()));
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (testing::ExitedWithCode(NO_ROOT_OF_ITS_OWN)(status))
+    GTEST_SKIP() << "This system lets no process change its root.";
+  EXPECT_PRED1(testing::ExitedWithCode(BOTH_GOT_LINUX), status);
+}
+
 TEST(NormalizePath, ResolvesDotsAndSlashesButNeverLeavesTheRoot) {
   const struct {
     std::string start;
     const char* path;
     const char* result;
-  } cases[] = {{"", "/a//b/./c/../d", "/a/b/d"},
-               {"/x/y", "/a", "/a"},
-               {"/x/y", "../lib/", "/x/lib"},
-               {"/x", "../../a", "/a"},
-               {"/", "..", "/"}};
+  } cases[] = {{"", "/a//b/./c/../d", "/a/b/d"}, {"/x/y", "/a", "/a"}, {"/x/y", "../lib/", "/x/lib"},
+               {"/x", "../../a", "/a"},          {"/", "..", "/"},     {"", "a/b", "a/b"}};
   for (auto [start, path, result] : cases) {
     NormalizePath(start, path);
     EXPECT_EQ(start, result);

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,14 @@ TEST(GetText, FollowsTheLanguageAndLeavesOldTextsValid) {
 
   EXPECT_EQ(StringView(GetText(TEXT_EMPTY_LOCATION)), u"Leer.");
   EXPECT_EQ(StringView(english), u"The location is empty.");
+}
+
+// For the thread sanitizer.
+TEST(GetText, AnswersFromEitherBundleWhileTheLanguageChanges) {
+  const char16_t* english = GetText(TEXT_EMPTY_LOCATION);
+  const std::jthread host([] { const Testing::ScopedLanguage none(Testing::NO_TEXTS); });
+  const char16_t* text = GetText(TEXT_EMPTY_LOCATION);
+  EXPECT_TRUE(text == english || !text);
 }
 
 TEST(GetText, AnswersNullForAnIdWithoutAText) {

@@ -1,6 +1,7 @@
 #include "common/trace.h"
 
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -59,6 +60,16 @@ TEST(Trace, GivesAnOrdinarySinkWhatPassesTheThreshold) {
 
   EXPECT_THAT(sink.levels, ElementsAre(2, -7));
   EXPECT_EQ(Testing::TakeTraces().size(), 4U);
+}
+
+// For the thread sanitizer.
+TEST(Trace, GoesOnWhileAnotherThreadSetsTheThreshold) {
+  UnrulySink sink;
+  InstallTraceLogic(&sink);
+  const std::jthread host(SetTraceThreshold, 2);
+  Trace(2, 0, 0, u"");
+  RemoveTraceLogic(&sink);
+  EXPECT_THAT(sink.levels, ElementsAre(2));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(LoadAddonsDeathTest, RunsTheTriggersInOrderBeforeTheRegistrationUntilOneThr
     }
     std::exit(0);
   };
-  EXPECT_EXIT(loadTwice(), testing::ExitedWithCode(0), "^ab\\+*a thrown$");
+  EXPECT_EXIT(loadTwice(), testing::ExitedWithCode(0), "^ab\\+{5}a thrown$");
 }
 
 }  // namespace
