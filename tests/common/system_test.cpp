@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -87,14 +89,22 @@ TEST(DetectBootMedia, NeedsTheLinkAndALinuxMarker) {
 
 enum Verdict { BOTH_GOT_LINUX, ONE_GOT_NONE, NO_ROOT_OF_ITS_OWN };
 
-/// For a process of its own. The command line is a pipe, so that writing it waits until the detection is under way.
+/// For a process of its own. The command line is a pipe, so that opening it waits until the detection is under way.
 Verdict AskDuringDetection(const char* root) {
   if (::chroot(root) != 0 && (::unshare(CLONE_NEWUSER) != 0 || ::chroot(root) != 0))
     return NO_ROOT_OF_ITS_OWN;
   auto first = std::async(std::launch::async, GetBootMediaKind);
-  std::ofstream("/proc/cmdline") << "media_for_linux";
-  const BootMediaKind second = GetBootMediaKind();
-  return first.get() == BootMediaKind::LINUX && second == BootMediaKind::LINUX ? BOTH_GOT_LINUX : ONE_GOT_NONE;
+  std::ofstream commandLine("/proc/cmdline");
+
+  std::atomic<bool> asking = false;
+  auto second = std::async(std::launch::async, [&] {
+    asking = true;
+    return GetBootMediaKind();
+  });
+  while (!asking)
+    std::this_thread::yield();
+  commandLine << "media_for_linux\n" << std::flush;
+  return first.get() == BootMediaKind::LINUX && second.get() == BootMediaKind::LINUX ? BOTH_GOT_LINUX : ONE_GOT_NONE;
 }
 
 TEST(GetBootMediaKind, GivesTheDetectedKindToAThreadThatAsksMeanwhile) {
