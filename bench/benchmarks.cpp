@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,11 +10,11 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <limits>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -152,14 +153,23 @@ void Run() {
   Measure("first_page_large", [&] { ListFirstPage(provider, hugeFolder); });
   Measure("one_listing", [&] { ListAtOnce(provider, std::span(folders).first(1)); });
   Measure("four_listings", [&] { ListAtOnce(provider, folders); });
-  // Both copy the same number of units, so their ratio is that of the cost of one.
+
+  // All three copy the same number of units, so their ratios are those of the cost of one. Left to itself, the C
+  // library would hand the pages of each large copy back to the kernel and keep those of a small one, so that only the
+  // large side paid for page faults. Here both run on a warm heap, and the third shows what fresh pages add.
+  ::mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
   Measure("copy_small", [&] { CopyAndCompare(*smallTree, LARGE_TREE_UNITS / SMALL_TREE_UNITS); });
   Measure("copy_large", [&] { CopyAndCompare(*largeTree, 1); });
+  Measure("copy_large_fresh_pages", [&] {
+    ::malloc_trim(0);
+    CopyAndCompare(*largeTree, 1);
+  });
 
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintPeakMemory("100 files", tinyFolder);
   PrintPeakMemory("200,000 files", hugeFolder);
+  reporter.PrintRatio("A large copy on fresh pages, to a small one:", "copy_large_fresh_pages", "copy_small");
   reporter.PrintRatio("listing_vs_floor", "listing", "floor");
   reporter.PrintRatio("paged_vs_plain", "paged", "listing");
   reporter.PrintRatio("first_page_large_vs_small", "first_page_large", "first_page_small");
