@@ -29,7 +29,8 @@ class ThreadEnvironmentProvider : Common::NonCopyable {
  public:
   virtual ~ThreadEnvironmentProvider() = default;
 
-  /// The calling thread's environment; never empty.
+  /// The calling thread's environment; never empty. Like `Enter`, it is also called on the way to a handler, where an
+  /// exception would lose the completion.
   virtual std::shared_ptr<ThreadEnvironment> CaptureEnvironment() = 0;
 };
 
