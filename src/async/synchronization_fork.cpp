@@ -53,11 +53,17 @@ class SynchronizationFork::ForkJob final : public ActionHandler {
 };
 
 bool SynchronizationFork::OnSynchronize(void* /*context*/) {
-  if (ShouldFork()) {
-    std::unique_ptr<Work> work = CreateForkWork();
-    if (work && !StartFork(work))
-      TraceIfFailed(work->Execute());
-  }
+  // The notification may come from the destructor of a newer callback, which an exception must not reach.
+  std::unique_ptr<Work> work;
+  Detail::CallAndTrace({u"OnSynchronize", SOURCE, __LINE__}, [&] {
+    if (ShouldFork())
+      work = CreateForkWork();
+    if (work)
+      StartFork(work);
+  });
+  // Still here when there is no service.
+  if (work)
+    TraceIfFailed(work->Execute());
   return false;
 }
 

@@ -12,7 +12,8 @@ namespace Async {
 /// it is still busy a period after `StartMetronome`. A subclass that starts the metronome stops it in its destructor.
 class SynchronizationFork : public ScopedSynchronizationCallback, public MetronomeListener {
  public:
-  /// Without a service the work runs on the spot. A work's failure is traced. Always lets the notification go on.
+  /// Without a service the work runs on the spot. A work's failure is traced, and so is a failure to fork, after
+  /// which the work waits for its own thread. Always lets the notification go on.
   bool OnSynchronize(void* context) override;
 
   /// At most once. Does nothing without a service; a failure is traced, and the work then waits for its own thread.

@@ -135,6 +135,26 @@ TEST(SynchronizationFork, RunsItsWorkOnTheServiceOrElseOnTheSpot) {
   EXPECT_THAT(TakeTracedErrors(), ElementsAre(Traced{1, {FAILURE}}, Traced{1, {FAILURE}}));
 }
 
+TEST(SynchronizationFork, TracesAFailureToForkAndLetsTheNotificationGoOn) {
+  struct StarvedFork final : SynchronizationFork {
+    bool ShouldFork() override { return true; }
+    std::unique_ptr<Work> CreateForkWork() override { throw std::bad_alloc(); }
+  };
+
+  std::string log;
+  LoggingCallback older(log, 'a');
+  StarvedFork fork;
+  fork.AdjustLevel(1);
+  NotifyThisThread();
+  {
+    // Its destructor replays the notification.
+    LoggingCallback newer(log, 'b');
+    newer.AdjustLevel(-1);
+  }
+  EXPECT_EQ(log, "A");
+  EXPECT_THAT(TakeTracedErrors(), ElementsAre(Traced{4, {ERROR_STD_EXCEPTION}}));
+}
+
 TEST(SynchronizationFork, HoldsATickBackLikeANotification) {
   Testing::ManualService service;
   FailingFork fork;
