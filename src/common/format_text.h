@@ -30,13 +30,10 @@ concept FormatArgument = requires(const T& value) {
 /// The same for what `GetText` answered, with UTF-16 texts, UTF-8 texts and numbers. Null gives the empty text.
 template <Detail::FormatArgument... Arguments>
 String FormatText(const char16_t* format, const Arguments&... arguments) {
+  // Not a conditional expression: inside one, g++ 12 unwinds a braced list after its storage has ended.
   if (!format)
     return {};
-  // Not a braced list: when an element throws, g++ 12 destroys the earlier ones after the list's storage has ended.
-  std::vector<String> texts;
-  texts.reserve(sizeof...(arguments));
-  (texts.push_back(Detail::ToFormatArgument(arguments)), ...);
-  return FormatText(String(format), texts);
+  return FormatText(String(format), std::vector<String>{Detail::ToFormatArgument(arguments)...});
 }
 
 }  // namespace Common
