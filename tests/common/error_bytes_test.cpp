@@ -13,7 +13,7 @@
 namespace Common {
 namespace {
 
-using std::string_literals::operator""s;
+using namespace std::string_literals;
 using Testing::CodesOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
