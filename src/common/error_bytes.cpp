@@ -1,7 +1,6 @@
 #include "common/error_bytes.h"
 
 #include <bit>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "common/mutex.h"
 #include "common/scoped_lock.h"
 #include "common/split.h"
+#include "common/unaligned.h"
 
 namespace Common {
 namespace {
@@ -29,13 +29,6 @@ enum class Tag : char { NARROW = 'A', WIDE = 'W', NUMBER = 'N' };
 constexpr std::string_view FILE_ARGUMENT = "$file";
 constexpr std::string_view FUNCTION_ARGUMENT = "$func";
 constexpr std::string_view LINE_ARGUMENT = "$line";
-
-template <typename T>
-T ReadUnaligned(const void* position) {
-  T value;
-  std::memcpy(&value, position, sizeof value);
-  return value;
-}
 
 template <typename T>
 bool AppendValue(Buffer& buffer, const T& value) {

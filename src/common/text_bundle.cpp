@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 
 #include "common/host_imports.h"
 #include "common/scope_exit.h"
+#include "common/unaligned.h"
 
 namespace Common {
 namespace {
@@ -16,16 +16,9 @@ using Entry = std::uint32_t;
 
 constinit std::atomic<const std::byte*> currentBundle{nullptr};
 
-template <typename T>
-T ReadAt(const std::byte* position) {
-  T value;
-  std::memcpy(&value, position, sizeof value);
-  return value;
-}
-
 void OnLanguageChanged() {
   const auto* bundle = static_cast<const std::byte*>(hxq_text_bundle_get_text());
-  if (!bundle || ReadAt<TextBundleHeader>(bundle).stamp != TEXT_BUNDLE_STAMP)
+  if (!bundle || ReadUnaligned<TextBundleHeader>(bundle).stamp != TEXT_BUNDLE_STAMP)
     std::abort();
   currentBundle.store(bundle, std::memory_order_release);
 }
@@ -49,12 +42,12 @@ const char16_t* GetText(TextId id) {
   if (!bundle)
     return nullptr;
 
-  const std::uint64_t size = ReadAt<TextBundleHeader>(bundle).size;
+  const std::uint64_t size = ReadUnaligned<TextBundleHeader>(bundle).size;
   const auto entry = static_cast<std::uint64_t>(id);
   if (entry < sizeof(TextBundleHeader) || entry % sizeof(Entry) != 0 || entry + sizeof(Entry) > size)
     return nullptr;
 
-  const std::uint64_t text = entry + ReadAt<Entry>(bundle + entry);
+  const std::uint64_t text = entry + ReadUnaligned<Entry>(bundle + entry);
   if (text == entry || text % sizeof(char16_t) != 0 || text + sizeof(char16_t) > size)
     return nullptr;
   return reinterpret_cast<const char16_t*>(bundle + text);
@@ -64,7 +57,7 @@ bool IsInTextBundle(const void* address) noexcept {
   const std::byte* bundle = currentBundle.load(std::memory_order_acquire);
   // An address before the bundle wraps around to a huge distance.
   const auto distance = reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(bundle);
-  return bundle && distance < ReadAt<TextBundleHeader>(bundle).size;
+  return bundle && distance < ReadUnaligned<TextBundleHeader>(bundle).size;
 }
 
 }  // namespace Common
