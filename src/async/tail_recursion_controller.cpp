@@ -1,11 +1,12 @@
 #include "async/tail_recursion_controller.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "async/silent_work_adaptor.h"
 #include "async/synchronization_fork.h"
-#include "common/scope_exit.h"
 #include "common/scoped_lock.h"
+#include "common/thread_id.h"
 
 namespace Async {
 
@@ -15,15 +16,29 @@ class TailRecursionController::ProcessingDetachment final : public Synchronizati
   explicit ProcessingDetachment(TailRecursionController& controller) : controller_(controller) {}
 
   ~ProcessingDetachment() override {
-    {
-      const Common::ScopedLock lock(controller_.mutex_);
-      if (controller_.current_ == this)
-        controller_.current_ = nullptr;
-    }
+    Unlist();
     StopMetronome();
   }
 
+  bool IsOnThisThread() const { return thread_ == Common::CurrentThreadId(); }
+
+  void StartMetronomeOnce() {
+    if (!std::exchange(metronomeStarted_, true))
+      StartMetronome();
+  }
+
+  ProcessingDetachment* older = nullptr;
+
  private:
+  void Unlist() {
+    const Common::ScopedLock lock(controller_.mutex_);
+    ProcessingDetachment** link = &controller_.passes_;
+    while (*link && *link != this)
+      link = &(*link)->older;
+    if (*link)
+      *link = older;
+  }
+
   bool ShouldFork() override {
     const Common::ScopedLock lock(controller_.mutex_);
     return controller_.pending_;
@@ -34,59 +49,47 @@ class TailRecursionController::ProcessingDetachment final : public Synchronizati
   }
 
   TailRecursionController& controller_;
+  const std::uint64_t thread_ = Common::CurrentThreadId();
+  bool metronomeStarted_ = false;
 };
 
 bool TailRecursionController::Continue() {
   const std::shared_ptr<void> self = GetSelf();
-  ProcessingDetachment* detachment = nullptr;
-  if (MarkPending(detachment)) {
-    Run();
-    return true;
+  if (ProcessingDetachment* pass = MarkPending()) {
+    pass->StartMetronomeOnce();
+    return false;
   }
-  if (detachment)
-    detachment->StartMetronome();
-  return false;
+  Run();
+  return true;
 }
 
 void TailRecursionController::Run() {
   std::shared_ptr<void> self;
-  for (bool leaving = false;; leaving = true) {
+  for (;;) {
     ProcessingDetachment detachment(*this);
-    if (!TakePending(leaving, detachment))
+    if (!TakePending(detachment))
       return;
-
-    // An owner that has left would take its own later requests for re-entrant ones, and nobody would serve them.
-    Common::ScopeExit resignOnException([this] { Resign(); });
     if (!self)
       self = GetSelf();
     Process();
-    resignOnException.Dismiss();
   }
 }
 
-bool TailRecursionController::MarkPending(ProcessingDetachment*& detachment) {
+TailRecursionController::ProcessingDetachment* TailRecursionController::MarkPending() {
   const Common::ScopedLock lock(mutex_);
   pending_ = true;
-  detachment = std::exchange(current_, nullptr);
-  return owner_ != Common::CurrentThreadId();
+  ProcessingDetachment* pass = passes_;
+  while (pass && !pass->IsOnThisThread())
+    pass = pass->older;
+  return pass;
 }
 
-bool TailRecursionController::TakePending(bool leaving, ProcessingDetachment& detachment) {
+bool TailRecursionController::TakePending(ProcessingDetachment& detachment) {
   const Common::ScopedLock lock(mutex_);
-  if (!std::exchange(pending_, false)) {
-    if (leaving)
-      Resign();
+  if (!std::exchange(pending_, false))
     return false;
-  }
-  owner_ = Common::CurrentThreadId();
-  current_ = &detachment;
+  detachment.older = std::exchange(passes_, &detachment);
   return true;
-}
-
-void TailRecursionController::Resign() {
-  const Common::ScopedLock lock(mutex_);
-  if (owner_ == Common::CurrentThreadId())
-    owner_ = Common::NO_THREAD;
 }
 
 }  // namespace Async

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "common/mutex.h"
 #include "common/non_copyable.h"
-#include "common/thread_id.h"
 
 namespace Async {
 
@@ -13,7 +11,7 @@ namespace Async {
 /// becomes one more pass of the loop further up the stack, so the stack does not grow; if the thread blocks or lingers
 /// first, that pass is moved to the host's service.
 ///
-/// A request from another thread never waits: it runs a loop of its own, so passes may overlap.
+/// A request from a thread that is not inside a pass never waits: it runs a loop of its own, so passes may overlap.
 class TailRecursionController : Common::NonCopyable {
  public:
   virtual ~TailRecursionController() = default;
@@ -34,18 +32,18 @@ class TailRecursionController : Common::NonCopyable {
  private:
   class ProcessingDetachment;
 
-  /// Hands out the current detachment. Returns true unless the calling thread is the owner.
-  bool MarkPending(ProcessingDetachment*& detachment);
+  /// Returns the innermost pass that the calling thread is in, or null.
+  ProcessingDetachment* MarkPending();
 
-  /// Makes the calling thread the owner of a pending request. Without one, a loop that is `leaving` resigns.
-  bool TakePending(bool leaving, ProcessingDetachment& detachment);
+  /// Takes the pending request, if there is one, and lists its pass until the detachment is destroyed.
+  bool TakePending(ProcessingDetachment& detachment);
 
-  void Resign();
-
-  Common::Mutex mutex_;
+  Common::Mutex mutex_;  ///< Guards the other fields, and the links of the list.
   bool pending_ = true;
-  std::uint64_t owner_ = Common::NO_THREAD;  ///< The thread whose loop took the last request and has not left since.
-  ProcessingDetachment* current_ = nullptr;  ///< That of the owner's pass, until it has been handed out.
+
+  /// The running passes of all threads, newest first. Were only the last one known, two threads that take turns would
+  /// each start a new loop inside their old one, again and again.
+  ProcessingDetachment* passes_ = nullptr;
 };
 
 }  // namespace Async

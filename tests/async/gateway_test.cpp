@@ -1,8 +1,14 @@
 #include "async/gateway.h"
 
+#include <atomic>
+#include <cstddef>
+#include <deque>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "host/async_service.h"
 #include "tests/async/fakes.h"
 #include "tests/support/allocations.h"
 #include "tests/support/manual_service.h"
@@ -99,6 +105,40 @@ TEST_F(GatewayTest, ReportsAFullHolderAndARequestThatIsDroppedUnanswered) {
   RecordingHandler handler;
   Detail::GatewayLogic::Capture(gateway, requester.flag, handler);
   EXPECT_THAT(TakeAssertions(), ElementsAre(HasSubstr("line 165"), HasSubstr("line 149")));
+}
+
+TEST(ForkedGateway, GrantsInOrderOnTwoThreadsWithoutGrowingTheirStacks) {
+  constexpr std::size_t WAITERS = 1000;
+  constexpr std::size_t THREADS = 2;
+  // Releasing another's flag asks for a pass from inside the handler, and not only after it.
+  for (const bool releasesEarlierFlag : {false, true}) {
+    Host::AsyncService service(1);
+    std::unique_ptr<Gateway::Flag> creator;
+    Gateway gateway(creator);
+    std::deque<Requester> waiters;
+    std::vector<const void*> frames(WAITERS);
+    std::atomic<std::size_t> granted = 0;
+
+    for (std::size_t i = 0; i < WAITERS; ++i) {
+      waiters.emplace_back(gateway, [&, i] {
+        frames[i] = __builtin_frame_address(0);
+        EXPECT_EQ(granted++, i);
+        if (i == 0)
+          NotifyThisThread();
+        // Each handler lasts until the next has begun, so the threads take turns.
+        while (granted == i + 1 && granted < WAITERS)
+          std::this_thread::yield();
+        if (releasesEarlierFlag && i >= THREADS)
+          waiters[i - THREADS].flag.reset();
+      });
+    }
+    creator.reset();
+    service.Drain();
+
+    EXPECT_EQ(granted, WAITERS);
+    for (std::size_t i = WAITERS - THREADS; i < WAITERS; ++i)
+      EXPECT_EQ(frames[i], frames[i - WAITERS / 2]) << releasesEarlierFlag;
+  }
 }
 
 }  // namespace

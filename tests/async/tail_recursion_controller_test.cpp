@@ -47,6 +47,19 @@ TEST(TailRecursionController, ServesAnotherThreadAtOnceOnThatThread) {
   EXPECT_EQ(loop->passes, 2);
 }
 
+TEST(TailRecursionController, DoesNotNestAfterAnotherThreadHasRunAPassMeanwhile) {
+  const auto loop = std::make_shared<Trampoline>();
+  loop->onPass = [&](int pass) {
+    if (pass == 1) {
+      std::thread([&] { loop->Continue(); }).join();
+      EXPECT_FALSE(loop->Continue());
+      EXPECT_EQ(loop->passes, 2);
+    }
+  };
+  loop->Run();
+  EXPECT_EQ(loop->passes, 3);
+}
+
 TEST(TailRecursionController, ServesRequestsAfterAPassHasThrown) {
   const auto loop = std::make_shared<Trampoline>();
   loop->onPass = [](int pass) {
