@@ -1,5 +1,6 @@
 #include "addon/component_registry.h"
 
+#include <new>
 #include <utility>
 
 #include "addon/error_codes.h"
@@ -23,6 +24,16 @@ constexpr std::pair<ComponentId, const char*> COMPONENT_NAMES[] = {
     {344, "Core::Sessions::SessionManager"},
 };
 
+template <typename... Details>
+Common::Error MakeComponentError(Common::ErrorCode code, Common::TextId text, Common::ErrorLocation site,
+                                 ComponentId id, const Details&... details) {
+  try {
+    return {code, Common::FormatText(Common::GetText(text), ComponentName(id), details...), site};
+  } catch (const std::bad_alloc&) {
+    return Common::Error(Common::Error::GetOutOfMemoryInfo());
+  }
+}
+
 }  // namespace
 
 std::string ComponentName(ComponentId id) {
@@ -34,13 +45,13 @@ std::string ComponentName(ComponentId id) {
 }
 
 Common::Error MakeNotFoundError(ComponentId id) {
-  const Common::String text = Common::FormatText(Common::GetText(TEXT_COMPONENT_NOT_FOUND), ComponentName(id));
-  return {ERROR_COMPONENT_NOT_FOUND, text, SOURCE.At("MakeNotFoundError", 48)};
+  return MakeComponentError(ERROR_COMPONENT_NOT_FOUND, TEXT_COMPONENT_NOT_FOUND, SOURCE.At("MakeNotFoundError", 48),
+                            id);
 }
 
 Common::Error MakeBadCastError(ComponentId id, const std::string& typeName) {
-  const Common::String text = Common::FormatText(Common::GetText(TEXT_COMPONENT_BAD_CAST), ComponentName(id), typeName);
-  return {ERROR_COMPONENT_BAD_CAST, text, SOURCE.At("MakeBadCastError", 56)};
+  return MakeComponentError(ERROR_COMPONENT_BAD_CAST, TEXT_COMPONENT_BAD_CAST, SOURCE.At("MakeBadCastError", 56), id,
+                            typeName);
 }
 
 }  // namespace Core

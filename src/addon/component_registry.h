@@ -24,6 +24,7 @@ class ComponentRegistry : Common::NonCopyable {
 /// The name that errors give the component; "<unknown component>" for most numbers.
 std::string ComponentName(ComponentId id);
 
+/// Without memory for the message, these two give the out-of-memory error.
 Common::Error MakeNotFoundError(ComponentId id);
 Common::Error MakeBadCastError(ComponentId id, const std::string& typeName);
 

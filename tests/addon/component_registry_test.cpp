@@ -1,7 +1,12 @@
 #include "addon/component_registry.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "tests/support/allocations.h"
 #include "tests/support/errors.h"
 
 namespace Sample {
@@ -37,6 +42,21 @@ TEST(GetComponent, FindsTheInterfaceOrSaysWhatIsMissing) {
   EXPECT_EQ(other.GetMessage(),
             u"Component 'Kiv::UnitFactoryProvider' does not offer the interface 'N6Sample7MissingE'.");
   EXPECT_EQ(other.GetLocation().line, 56U);
+}
+
+TEST(ComponentErrors, BecomeTheOutOfMemoryErrorWhicheverAllocationFails) {
+  const std::string typeName = "N6Sample7MissingE";
+  const std::function<Common::Error()> makers[] = {[] { return MakeNotFoundError(PRESENT); },
+                                                   [&] { return MakeBadCastError(PRESENT, typeName); }};
+  for (const auto& make : makers) {
+    for (std::int64_t nth = 1;; ++nth) {
+      const Testing::AllocationFault fault(nth);
+      const Common::Error error = make();
+      if (!fault.HasFired())
+        break;
+      EXPECT_EQ(error.GetCode(), 0xFFF2U) << nth;
+    }
+  }
 }
 
 }  // namespace
