@@ -1,39 +1,46 @@
 #include "common/boot_media.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <optional>
-
-#include "common/safe_close.h"
 
 namespace Common {
 namespace {
 
-constexpr int COMMAND_LINE_CAPACITY = 4096;
+constexpr std::size_t COMMAND_LINE_CAPACITY = 4096;
 
 using FileStatus = struct ::stat;
+using Line = std::array<char, COMMAND_LINE_CAPACITY>;
+using Path = std::array<char, PATH_MAX>;
 
-std::optional<std::string> ReadFirstLine(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (!file)
+/// Uses neither a stream nor `SafeClose`: both take memory, and the latter aborts when its look-up gets none.
+std::optional<Line> ReadFirstLine(const Path& path) {
+  const int fd = ::open(path.data(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
     return std::nullopt;
-  char buffer[COMMAND_LINE_CAPACITY] = {};
-  const char* line = std::fgets(buffer, sizeof buffer, file);
-  SafeFclose(file);
-  return line ? line : "";
+  Line line{};
+  if (::read(fd, line.data(), line.size() - 1) > 0)
+    line[std::strcspn(line.data(), "\n")] = '\0';
+  ::close(fd);
+  return line;
 }
 
-std::optional<FileStatus> FindRegularFile(const std::string& path) {
+std::optional<FileStatus> FindRegularFile(const Path& path) {
   FileStatus status{};
-  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+  if (::stat(path.data(), &status) != 0 || !S_ISREG(status.st_mode))
     return std::nullopt;
   return status;
 }
 
-bool IsLinkTo(const std::string& link, const std::string& target) {
+bool IsLinkTo(const Path& link, const Path& target) {
   FileStatus status{};
-  if (::lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+  if (::lstat(link.data(), &status) != 0 || !S_ISLNK(status.st_mode))
     return false;
   const auto linked = FindRegularFile(link);
   const auto file = FindRegularFile(target);
@@ -42,19 +49,25 @@ bool IsLinkTo(const std::string& link, const std::string& target) {
 
 }  // namespace
 
-BootMediaKind GetBootMediaKind() {
+BootMediaKind GetBootMediaKind() noexcept {
   static const BootMediaKind KIND = DetectBootMedia("");
   return KIND;
 }
 
-BootMediaKind DetectBootMedia(const std::string& root) {
-  const std::optional<std::string> commandLine = ReadFirstLine(root + "/proc/cmdline");
-  if (!commandLine || !IsLinkTo(root + "/bin/zentrix", root + "/bin/busybox") ||
-      FindRegularFile(root + "/etc/media_for_windows"))
+BootMediaKind DetectBootMedia(const std::string& root) noexcept {
+  const auto underRoot = [&](const char* name) {
+    Path path;
+    std::snprintf(path.data(), path.size(), "%s%s", root.c_str(), name);
+    return path;
+  };
+
+  const std::optional<Line> commandLine = ReadFirstLine(underRoot("/proc/cmdline"));
+  if (!commandLine || !IsLinkTo(underRoot("/bin/zentrix"), underRoot("/bin/busybox")) ||
+      FindRegularFile(underRoot("/etc/media_for_windows")))
     return BootMediaKind::NONE;
 
   const bool forLinux =
-      FindRegularFile(root + "/etc/media_for_linux") || commandLine->find("media_for_linux") != std::string::npos;
+      FindRegularFile(underRoot("/etc/media_for_linux")) || std::strstr(commandLine->data(), "media_for_linux");
   return forLinux ? BootMediaKind::LINUX : BootMediaKind::NONE;
 }
 

@@ -10,9 +10,10 @@ enum class BootMediaKind {
 };
 
 /// Detects on the first call; callers that come meanwhile wait for the answer. Any thread may call.
-BootMediaKind GetBootMediaKind();
+BootMediaKind GetBootMediaKind() noexcept;
 
 /// Examines the system whose root folder is `root`, empty for our own. Whatever cannot be read gives `NONE`.
-BootMediaKind DetectBootMedia(const std::string& root);
+/// Allocates nothing, so a lack of memory cannot change the answer.
+BootMediaKind DetectBootMedia(const std::string& root) noexcept;
 
 }  // namespace Common

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "common/module_path.h"
 #include "common/safe_close.h"
 #include "common/scope_exit.h"
+#include "tests/support/allocations.h"
 #include "tests/support/temporary_folder.h"
 
 namespace Common {
@@ -61,7 +63,7 @@ TEST(SafeClose, ClosesOnSeveralThreadsAtOnce) {
   EXPECT_EQ(second.get(), 0);
 }
 
-TEST(DetectBootMedia, NeedsTheLinkAndALinuxMarker) {
+TEST(DetectBootMedia, NeedsTheLinkAndALinuxMarkerButNoMemory) {
   const struct {
     const char* commandLine;
     const char* linkTarget;
@@ -83,7 +85,9 @@ TEST(DetectBootMedia, NeedsTheLinkAndALinuxMarker) {
       root.Write("proc/cmdline", row.commandLine);
     if (row.linkTarget)
       std::filesystem::create_symlink(row.linkTarget, root.GetPath() / "bin/zentrix");
-    EXPECT_EQ(DetectBootMedia(root.GetPath()), row.kind) << "row " << &row - cases;
+    const std::string rootPath = root.GetPath();
+    const Testing::AllocationFault fault(1);
+    EXPECT_EQ(DetectBootMedia(rootPath), row.kind) << "row " << &row - cases;
   }
 }
 
