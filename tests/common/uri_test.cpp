@@ -91,6 +91,7 @@ TEST(Uri, KeepsPasswordsOutOfItsErrors) {
                {u"ab://u:se/c@ret@h", u"ab://u:********@h"},
                {u"1ab://u:secret@h", u"1ab://u:******@h"},
                {u"//u:secret@h/share", u"file://u:******%40h/share"},
+               {u"smb://DOM\\user:100%secret@h/s", u"smb://DOM\\user:**********@h/s"},
                {u"ab://h/a:b@<", u"ab://h/a:b@<"}};
   for (const auto& row : cases)
     EXPECT_EQ(ErrorThrownBy([&] { return Uri(row.location); }).GetWideStringArgument("string"), row.shown);

@@ -19,6 +19,9 @@ constexpr std::size_t NONE = StringView::npos;
 constexpr StringView FILE_PREFIX = u"file:";
 constexpr StringView AUTHORITY_ENDS = u"/\\?#";
 
+/// Without the backslash, which people write between a domain and a user although the syntax ends the authority there.
+constexpr StringView LOGIN_NAME_ENDS = u"/?#";
+
 /// The two slashes before an authority.
 constexpr std::size_t AUTHORITY_MARK_SIZE = 2;
 
@@ -209,7 +212,7 @@ class Scanner {
     const std::size_t authority = schemeEnd + 1 + AUTHORITY_MARK_SIZE;
     const std::size_t colon = text.find(u':', authority);
     const std::size_t at = text.rfind(kind_ == LocationClass::LOCAL_PATH ? u"%40" : u"@");
-    if (at != NONE && colon < at && colon < text.find_first_of(AUTHORITY_ENDS, authority))
+    if (at != NONE && colon < at && colon < text.find_first_of(LOGIN_NAME_ENDS, authority))
       std::fill(&text[colon + 1], &text[at], u'*');
     return text;
   }
