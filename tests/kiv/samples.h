@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,20 @@ inline std::vector<Tree> OneOfEachKind() {
           Array({5}),
           Composite({{"five", 5}})};
 }
+
+/// A unit that is none of ours: `accept` answers its visitors, and its traits are those of `traitsOf`.
+class ForeignUnit final : public Kiv::View::Unit {
+ public:
+  explicit ForeignUnit(std::function<void(Visitor&)> accept, Tree traitsOf = Nil())
+      : accept_(std::move(accept)), traitsOf_(std::move(traitsOf)) {}
+
+  void Accept(Visitor& visitor) const override { accept_(visitor); }
+  const Kiv::View::Traits& GetTraits() const override { return traitsOf_->GetTraits(); }
+
+ private:
+  const std::function<void(Visitor&)> accept_;
+  const Tree traitsOf_;
+};
 
 /// Expects the call to throw exactly an `Exception`, raised at "file:function" within the sources of Kiv.
 /// Returns its message.

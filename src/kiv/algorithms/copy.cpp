@@ -1,10 +1,13 @@
 #include "kiv/algorithms/copy.h"
 
+#include "kiv/error_codes.h"
 #include "kiv/processors.h"
 #include "kiv/types_mismatch.h"
 
 namespace Kiv::Util {
 namespace {
+
+constexpr Common::SourceFile SOURCE{"enterprise/common/kiv/copy", 0x4d81e7a3b62f90c5};
 
 using Construction::UnitFactory;
 using UnitPointer = std::unique_ptr<Construction::Unit>;
@@ -42,6 +45,8 @@ UnitPointer CopyValue(const View::CompositeValue& source, UnitFactory& factory) 
 UnitPointer CopyUnit(const View::Unit& source, UnitFactory& factory) {
   UnitPointer copy;
   VisitValue(source, [&](const auto& value) { copy = CopyValue(value, factory); });
+  if (!copy)
+    ThrowNullArgument(SOURCE.At("CopyUnit", __LINE__));
   ForEach(source.GetTraits(), [&](const View::Trait& trait) {
     UnitPointer valueCopy = CopyUnit(trait.GetValue(), factory);
     auto traitCopy = factory.CreateTrait(trait.GetName(), valueCopy);

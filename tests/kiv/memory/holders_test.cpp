@@ -126,6 +126,10 @@ TEST(ArrayValueHolder, RefusesBadIndexesAndEmptyPointers) {
   ExpectRaised(0xFA000B, "array_value_holder:Insert", [&] { copying.Insert(0, nullptr); });
   ExpectRaised(0xFA000B, "array_value_holder:Insert", [&] { copying.PushBack(nullptr); });
   ExpectRaised(0xFA000B, "array_value_holder:Insert", [&] { copying.PushFront(nullptr); });
+  for (const Tree& traitsOf : {Nil(), Nil().With("t")}) {
+    auto visitsNothing = std::make_unique<Testing::ForeignUnit>([](View::UnitReader&) {}, traitsOf);
+    ExpectRaised(0xFA000B, "copy:CopyUnit", [&] { copying.Insert(0, std::move(visitsNothing)); });
+  }
   EXPECT_EQ(array, Array({1}));
 }
 
