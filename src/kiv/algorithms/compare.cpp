@@ -68,7 +68,7 @@ class CompositeComparisonWalker final : public CompositePropertyWalker {
  public:
   // Never ends the walk: a name that one side lacks outweighs it.
   bool Pair(const View::Property& left, const View::Property& right) override {
-    if (result_ == 0 && !HasExtraName())
+    if (result_ == 0)
       result_ = CompareUnits(left.GetUnit(), right.GetUnit());
     return false;
   }
@@ -76,15 +76,16 @@ class CompositeComparisonWalker final : public CompositePropertyWalker {
   bool LeftOnly(const View::Property& left) override { return Record(leftOnlyName_, left); }
   bool RightOnly(const View::Property& right) override { return Record(rightOnlyName_, right); }
 
+  bool HasEndedOnTheLeft() const { return !leftOnlyName_.empty(); }
   int GetResult() const { return HasExtraName() ? Order(leftOnlyName_, rightOnlyName_) : result_; }
 
  private:
   bool HasExtraName() const { return !leftOnlyName_.empty() || !rightOnlyName_.empty(); }
 
-  bool Record(std::string_view& firstName, const View::Property& property) {
-    if (firstName.empty())
-      firstName = property.GetName().GetText();
-    return !leftOnlyName_.empty() && !rightOnlyName_.empty();
+  /// Only a side's first extra name counts, and the empty name is none.
+  static bool Record(std::string_view& firstName, const View::Property& property) {
+    firstName = property.GetName().GetText();
+    return !firstName.empty();
   }
 
   int result_ = 0;
@@ -213,6 +214,8 @@ int CompareArrays(const View::ArrayValue& left, const View::ArrayValue& right) {
 int CompareComposites(const View::CompositeValue& left, const View::CompositeValue& right) {
   CompositeComparisonWalker walker;
   WalkComposites(left, right, walker);
+  if (walker.HasEndedOnTheLeft())
+    WalkRightOnly(left, right, walker);
   return walker.GetResult();
 }
 

@@ -18,10 +18,9 @@ bool StopsAt(const View::ArrayValue& array, std::uint64_t index, Function functi
   return stop;
 }
 
-std::uint64_t CountProperties(const View::CompositeValue& composite) {
+bool HasMorePropertiesThan(const View::CompositeValue& composite, std::uint64_t limit) {
   std::uint64_t count = 0;
-  ForEach(composite, [&](const View::Property&) { ++count; });
-  return count;
+  return AnyOf(composite, [&](const View::Property&) { return ++count > limit; });
 }
 
 }  // namespace
@@ -55,8 +54,12 @@ void WalkComposites(const View::CompositeValue& left, const View::CompositeValue
   });
 
   // Names are unique, so counting tells that nothing is left over, and costs far less than a look-up for each.
-  if (ended || pairs == CountProperties(right))
-    return;
+  if (!ended && HasMorePropertiesThan(right, pairs))
+    WalkRightOnly(left, right, walker);
+}
+
+void WalkRightOnly(const View::CompositeValue& left, const View::CompositeValue& right,
+                   CompositePropertyWalker& walker) {
   ForEach(right, [&](const View::Property& property) {
     return !FindIn(left, property.GetName()) && walker.RightOnly(property);
   });

@@ -29,7 +29,11 @@ void WalkArrays(const View::ArrayValue& left, const View::ArrayValue& right, Arr
 void WalkComposites(const View::CompositeValue& left, const View::CompositeValue& right,
                     CompositePropertyWalker& walker);
 
-/// The same for the traits of two units, which pair up when their names and their values are equal.
+/// The second half of that alone, for a walker that has ended the first.
+void WalkRightOnly(const View::CompositeValue& left, const View::CompositeValue& right,
+                   CompositePropertyWalker& walker);
+
+/// Like `WalkComposites`, for the traits of two units, which pair up when their names and their values are equal.
 void WalkTraits(const View::Unit& left, const View::Unit& right, UnitTraitsWalker& walker);
 
 }  // namespace Kiv::Util

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "kiv/algorithms/compare.h"
+#include "kiv/processors.h"
 #include "kiv/value_getter.h"
-#include "tests/support/units.h"
+#include "tests/kiv/samples.h"
 
 namespace Kiv::Util {
 namespace {
@@ -58,6 +60,45 @@ TEST(WalkArrays, PairsByIndexThenReportsTheTail) {
 TEST(WalkComposites, GoesThroughTheLeftThenTheRestOfTheRight) {
   ExpectCalls(WalkComposites, *AsComposite(*Composite({{"b", 1}, {"c", 2}, {"d", 3}})),
               *AsComposite(*Composite({{"a", 4}, {"c", 5}, {"e", 6}})), "<b1 c2=c5 <d3 >a4 >e6 ");
+}
+
+/// Counts the properties that are read through it.
+struct CountingComposite final : View::CompositeValue {
+  explicit CountingComposite(const View::Unit& unit) : inner(*AsComposite(unit)) {}
+
+  void ForEach(ItemProcessor<Item>& processor) const override {
+    Kiv::ForEach(inner, [&](Item& property) {
+      ++reads;
+      return processor.Process(property);
+    });
+  }
+
+  bool Find(const Name& name, ItemProcessor<Item>& processor) const override {
+    ++reads;
+    return inner.Find(name, processor);
+  }
+
+  PropertyIterator<Item> GetIterator() const override { return inner.GetIterator(); }
+
+  const View::CompositeValue& inner;
+  mutable int reads = 0;
+};
+
+TEST(WalkComposites, LetsEqualityAndOrderStopAtTheFirstExtraName) {
+  const auto readsToCompare = [](const View::Unit& small, int size) {
+    const Testing::Tree tree = Composite();
+    for (int i = 0; i < size; ++i)
+      AddProperty(*tree, Name(std::to_string(i)), Nil(), Testing::Factory());
+    const CountingComposite counted(tree);
+    const Testing::ForeignUnit large([&](View::UnitReader& reader) { reader.Visit(counted); });
+
+    EXPECT_FALSE(AreUnitsEqual(small, large) || AreUnitsEqual(large, small));
+    EXPECT_EQ(CompareUnits(small, large), -1);
+    EXPECT_EQ(CompareUnits(large, small), 1);
+    return counted.reads;
+  };
+  for (const Testing::Tree& small : {Composite(), Composite({{"0", Nil()}})})
+    EXPECT_EQ(readsToCompare(small, 1000), readsToCompare(small, 10));
 }
 
 TEST(WalkTraits, PairsEqualTraitsOnly) {
