@@ -142,7 +142,8 @@ class FolderListing final : public Fs::VfsFolderListing {
 };
 
 Error FileEntry::OpenListing(Fs::VfsFolderListing*& out) {
-  const int fd = ::open(EncodeName(path_).value().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  // Follows a link, because `GetParent` hands one out as a folder.
+  const int fd = ::open(EncodeName(path_).value().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   OpenFolder folder(fd < 0 ? nullptr : ::fdopendir(fd));
   if (folder)
     return Answer(out, std::make_unique<FolderListing>(std::move(folder), path_).release());

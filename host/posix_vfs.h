@@ -18,8 +18,11 @@ inline constexpr Common::ErrorCode ERROR_AT_PATH = 0x40002;
 
 /// The machine's own files, by their absolute paths in the form of `host/file_names.h`.
 ///
-/// An entry describes a symbolic link itself. A listing streams its folder with one status call for each entry: one
-/// that has vanished by then is passed over, and one whose status cannot be had is listed without its properties.
+/// An entry describes a symbolic link itself, as a file. Only as a parent is a link to a folder that folder, and so its
+/// path can be listed.
+///
+/// A listing streams its folder with one status call for each entry: one that has vanished by then is passed over, and
+/// one whose status cannot be had is listed without its properties.
 std::shared_ptr<FileManagement::Addon::VfsProvider> MakePosixVfsProvider();
 
 }  // namespace Host

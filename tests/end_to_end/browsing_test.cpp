@@ -161,6 +161,19 @@ TEST_F(Browsing, LeavesOutFilesWhenAskedAndStopsWhenTold) {
   EXPECT_EQ(threeItems.items.size(), 3U);
 }
 
+TEST_F(Browsing, ListsTheParentOfAFileThatWasReachedThroughALink) {
+  const RealFolder folder;
+  folder.Write("folder/file");
+  const Fs::path link = folder.GetPath() / "link";
+  Fs::create_directory_symlink("folder", link);
+
+  const ItemKey file = KeyOf(link / "file", FILE_TYPE);
+  ASSERT_THAT(Resolved(file)->GetParents(), ElementsAre(KeyOf(link)));
+  const auto hasKey = [](const ItemKey& key) { return testing::Pointee(testing::Property(&Item::GetKey, key)); };
+  EXPECT_THAT(ChildrenOf(KeyOf(link)), ElementsAre(hasKey(file)));
+  EXPECT_THAT(ChildrenOf(folder.GetKey()), testing::Contains(hasKey(KeyOf(link, FILE_TYPE))));
+}
+
 TEST_F(Browsing, FindsEveryFileAgainWhateverItsNameOrSort) {
   const RealFolder folder;
   const std::vector<std::string> names = {" ",
