@@ -1,0 +1,278 @@
+// What a host has compiled in: slots, layouts and numbers. The stand-in shares our headers and moves with them, so no
+// other test would see these change. The slots of the unit trees are in `tests/kiv/interfaces_test.cpp`.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include <boost/core/demangle.hpp>
+#include <gtest/gtest.h>
+
+#include "addon/addon.h"
+#include "addon/error_codes.h"
+#include "addon/loader_provider_client.h"
+#include "async/error_codes.h"
+#include "async/service.h"
+#include "async/synchronization_callback.h"
+#include "common/error_info.h"
+#include "common/host_imports.h"
+#include "common/unaligned.h"
+#include "items/error_codes.h"
+#include "items/item_provider_addon.h"
+#include "kiv/access/error_codes.h"
+#include "local_files/error_codes.h"
+#include "protection/error_codes.h"
+#include "protection/protection_addon.h"
+#include "serialization/error_codes.h"
+#include "tests/support/errors.h"
+#include "tests/support/slots.h"
+#include "vfs/error_codes.h"
+#include "vfs/vfs_accessor.h"
+#include "virtual_root/root_key_provider_component.h"
+
+namespace {
+
+namespace Files = FileManagement::Addon;
+namespace Pvx = Vosk::Pvx;
+namespace Zmk = Vosk::Zmk;
+using Testing::DESTRUCTOR;
+using Testing::ExpectSlots;
+using Testing::Slot;
+
+TEST(Boundary, TheRuntimeAndTheAddonsKeepTheirSlots) {
+  using Common::DynamicCaster, Common::Error, Logging::Tracer;
+  using Core::Addon, Core::AddonLoaderProvider, Core::AddonRegistrar, Core::AddonsLoader, Core::ComponentRegistry;
+
+  ExpectSlots<Error>({Slot(&Error::DummyVirtualMethod)});
+  ExpectSlots<Tracer>({DESTRUCTOR, Slot(&Tracer::Trace), Slot(&Tracer::TraceEx), Slot(&Tracer::TraceError)});
+  ExpectSlots<DynamicCaster>({DESTRUCTOR, Slot(&DynamicCaster::CastTo)});
+  ExpectSlots<Addon>({DESTRUCTOR, Slot(&Addon::CastTo), Slot(&Addon::GetName), Slot(&Addon::GetNumber),
+                      Slot(&Addon::SetLoaderProviderClient)});
+  ExpectSlots<AddonRegistrar>({Slot(&AddonRegistrar::RegisterAddon)});
+  ExpectSlots<AddonLoaderProvider>({DESTRUCTOR, Slot(&AddonLoaderProvider::GetLoader)});
+  ExpectSlots<AddonsLoader>({Slot(&AddonsLoader::LoadModule), Slot(&AddonsLoader::UnloadModule), DESTRUCTOR});
+  ExpectSlots<ComponentRegistry>({DESTRUCTOR, Slot(&ComponentRegistry::FindComponent)});
+}
+
+TEST(Boundary, JobsAndTheServiceKeepTheirSlots) {
+  using Async::Action, Async::ActionHandler, Async::Job, Async::Metronome, Async::MetronomeSource, Async::Service,
+      Async::Work;
+  using Callback = Async::SynchronizationCallback;
+  using Environment = Async::ThreadEnvironment;
+  using Environments = Async::ThreadEnvironmentProvider;
+  using Storage = Async::SynchronizationCallbackStorage;
+  using Sharing = std::shared_ptr<Job>(const std::shared_ptr<Work>&, ActionHandler&);
+  using Taking = std::shared_ptr<Job>(std::shared_ptr<Work>&&, ActionHandler&);
+
+  ExpectSlots<Action>({Slot(&Action::Perform), DESTRUCTOR});
+  ExpectSlots<ActionHandler>({Slot(&ActionHandler::Completed), DESTRUCTOR});
+  ExpectSlots<Job>({Slot(&Job::Describe), Slot(&Job::GetId), DESTRUCTOR, Slot(&Job::Cancel)});
+  ExpectSlots<Work>({DESTRUCTOR, Slot(&Work::Execute), Slot(&Work::Cancel)});
+  ExpectSlots<Service>({DESTRUCTOR, Slot(&Service::Execute), Slot<Sharing>(&Service::ExecuteShared),
+                        Slot<Taking>(&Service::ExecuteShared), Slot(&Service::GetThreadEnvironmentProvider),
+                        Slot(&Service::GetSynchronizationCallbackStorage), Slot(&Service::GetMetronomeSource)});
+  ExpectSlots<Environments>({DESTRUCTOR, Slot(&Environments::CaptureEnvironment)});
+  ExpectSlots<Environment>(
+      {DESTRUCTOR, Slot(&Environment::Enter), Slot(&Environment::Leave), Slot(&Environment::Restore)});
+  ExpectSlots<Storage>(
+      {DESTRUCTOR, Slot(&Storage::Top), Slot(&Storage::Push), Slot(&Storage::Pop), Slot(&Storage::Notify)});
+  ExpectSlots<Callback>(
+      {DESTRUCTOR, Slot(&Callback::GetNext), Slot(&Callback::SetNext), Slot(&Callback::OnSynchronize)});
+  ExpectSlots<MetronomeSource>({DESTRUCTOR, Slot(&MetronomeSource::GetMetronome)});
+  ExpectSlots<Metronome>({Slot(&Metronome::Perform), DESTRUCTOR});
+}
+
+TEST(Boundary, ItemsAndTheirProvidersKeepTheirSlots) {
+  using Zmk::Item, Zmk::ItemConsumer, Zmk::ItemType, Zmk::ItemTypeConsumer, Zmk::ItemUpdateSubscription;
+  using Addon = Zmk::ItemProviderAddOn;
+  using Provider = Zmk::ItemProvider;
+  using RootKeyProvider = Pvx::RootKeyProviderComponent;
+
+  ExpectSlots<Addon>({DESTRUCTOR, Slot(&Addon::GetProvider), Slot(&Addon::ReleaseProvider)});
+  ExpectSlots<Provider>({DESTRUCTOR, Slot(&Provider::GetItemTypes), Slot(&Provider::GetItem),
+                         Slot(&Provider::GetItemWithSubscription), Slot(&Provider::FindChild),
+                         Slot(&Provider::GetChildren), Slot(&Provider::GetChildrenWithSubscription)});
+  ExpectSlots<Item>({DESTRUCTOR, Slot(&Item::GetKey), Slot(&Item::GetUriName), Slot(&Item::GetName),
+                     Slot(&Item::GetAttributes), Slot(&Item::GetParents), Slot(&Item::Clone)});
+  ExpectSlots<ItemConsumer>({DESTRUCTOR, Slot(&ItemConsumer::Consume)});
+  ExpectSlots<ItemType>({DESTRUCTOR});
+  ExpectSlots<ItemTypeConsumer>({DESTRUCTOR, Slot(&ItemTypeConsumer::Consume)});
+  ExpectSlots<ItemUpdateSubscription>({DESTRUCTOR, Slot(&ItemUpdateSubscription::GetUpdates)});
+  ExpectSlots<RootKeyProvider>({DESTRUCTOR, Slot(&RootKeyProvider::GetRootItemKey)});
+}
+
+TEST(Boundary, ProtectorsKeepTheirSlots) {
+  using Pvx::Protection, Pvx::Protector, Pvx::Selection;
+  using Addon = Pvx::ProtectionAddon;
+
+  ExpectSlots<Addon>({DESTRUCTOR, Slot(&Addon::GetProtector), Slot(&Addon::ReleaseProtector)});
+  ExpectSlots<Protector>({DESTRUCTOR, Slot(&Protector::GetId), Slot(&Protector::CreateSelection),
+                          Slot(&Protector::CreateProtection), Slot(&Protector::GetItemTypePattern),
+                          Slot(&Protector::Reset)});
+  ExpectSlots<Selection>(
+      {DESTRUCTOR, Slot(&Selection::Include), Slot(&Selection::Exclude), Slot(&Selection::Contains)});
+  ExpectSlots<Protection>({DESTRUCTOR, Slot(&Protection::Open), Slot(&Protection::Commit), Slot(&Protection::Rollback),
+                           Slot(&Protection::Close), Slot(&Protection::Protect)});
+}
+
+TEST(Boundary, FileSystemsKeepTheirSlots) {
+  using Files::CredentialsProvider, Files::Vfs, Files::VfsAccessor, Files::VfsProvider, Files::VfsRegistry;
+  using Connection = Files::VfsConnection;
+  using Entry = Files::VfsEntry;
+  using Listing = Files::VfsFolderListing;
+
+  ExpectSlots<VfsAccessor>({DESTRUCTOR, Slot(&VfsAccessor::RegisterVfsProviders)});
+  ExpectSlots<VfsRegistry>({DESTRUCTOR, Slot(&VfsRegistry::RegisterVfs)});
+  ExpectSlots<VfsProvider>({DESTRUCTOR, Slot(&VfsProvider::OpenConnection), Slot(&VfsProvider::GetKind)});
+  ExpectSlots<CredentialsProvider>({DESTRUCTOR, Slot(&CredentialsProvider::GetCredentials)});
+  ExpectSlots<Connection>(
+      {DESTRUCTOR, Slot(&Connection::OpenVfs), Slot(&Connection::Reserved1), Slot(&Connection::Serves)});
+  ExpectSlots<Vfs>(
+      {DESTRUCTOR, Slot(&Vfs::Reserved1), Slot(&Vfs::GetEntry), Slot(&Vfs::Reserved2), Slot(&Vfs::DecorateWithPath)});
+  ExpectSlots<Entry>({DESTRUCTOR, Slot(&Entry::GetPath), Slot(&Entry::GetName), Slot(&Entry::GetNativePath),
+                      Slot(&Entry::GetKind), Slot(&Entry::GetProperties), Slot(&Entry::OpenListing),
+                      Slot(&Entry::GetParent)});
+  ExpectSlots<Listing>({DESTRUCTOR, Slot(&Listing::MoveNext), Slot(&Listing::GetCurrent)});
+}
+
+/// Where a field starts and ends in its object, in bytes.
+using Extent = std::pair<std::size_t, std::size_t>;
+
+template <typename Object>
+const std::byte* BytesOf(const Object& object) {
+  return reinterpret_cast<const std::byte*>(std::addressof(object));
+}
+
+/// Each field is a data member, or a getter that answers a reference to one.
+template <typename Object, typename... Fields>
+void ExpectLayout(const Object& object, std::size_t size, const std::vector<Extent>& extents, Fields... fields) {
+  SCOPED_TRACE(boost::core::demangle(typeid(Object).name()));
+  const auto extentOf = [&](const auto& field) {
+    const std::size_t start = BytesOf(field) - BytesOf(object);
+    return Extent(start, start + sizeof(decltype(field)));
+  };
+  EXPECT_EQ(sizeof(Object), size);
+  EXPECT_EQ(std::vector<Extent>{extentOf(std::invoke(fields, object))...}, extents);
+}
+
+TEST(Boundary, ErrorsKeepTheirLayouts) {
+  using Site = Common::ErrorLocation;
+  using Info = Common::ErrorInfo;
+  using Ops = Common::ErrorInfoOps;
+
+  ExpectLayout(Site(), 32, {{0, 8}, {8, 16}, {16, 24}, {24, 28}}, &Site::LineTag, &Site::file, &Site::function,
+               &Site::line);
+  ExpectLayout(Info(), 72, {{0, 8}, {8, 12}, {16, 24}, {24, 32}, {32, 64}, {64, 68}}, &Info::references, &Info::code,
+               &Info::cause, &Info::kind, &Info::location, &Info::blockSize);
+  ExpectLayout(Common::TextErrorInfo(), 80, {{72, 80}}, &Common::TextErrorInfo::text);
+  ExpectLayout(Ops(), 56, {{0, 8}, {8, 16}, {16, 24}, {24, 32}, {32, 40}, {40, 48}, {48, 56}}, &Ops::Destroy,
+               &Ops::Clone, &Ops::GetMessage, &Ops::GetNumberArgument, &Ops::GetStringArgument,
+               &Ops::GetWideStringArgument, &Ops::GetArgumentNames);
+}
+
+TEST(Boundary, ValuesKeepTheirLayouts) {
+  using Common::Guid, Files::CredentialPair, Zmk::ItemKey, Zmk::ItemName, Zmk::ItemType;
+  using Description = Async::EntityDescription;
+  using Header = Common::TextBundleHeader;
+  using Settings = Core::LoaderProviderSettings;
+  const auto localId = [](const ItemKey& key) -> auto& { return key.GetLocalID(); };
+
+  ExpectLayout(Guid(), 16, {{0, 4}, {4, 6}, {6, 8}, {8, 16}}, &Guid::data1, &Guid::data2, &Guid::data3, &Guid::data4);
+  ExpectLayout(Header(), 8, {{0, 4}, {4, 8}}, &Header::size, &Header::stamp);
+  ExpectLayout(Settings(), 16, {{0, 8}, {8, 12}}, &Settings::provider, &Settings::traceLevel);
+  ExpectLayout(Description(), 64, {{0, 32}, {32, 64}}, &Description::site, &Description::text);
+  ExpectLayout(ItemKey(), 96, {{0, 32}, {32, 64}, {64, 96}}, localId, &ItemKey::GetType, &ItemKey::GetTagText);
+  ExpectLayout(ItemName(u""), 32, {{0, 32}}, &ItemName::GetText);
+  ExpectLayout(ItemType("", false, {}, nullptr), 80, {{8, 40}, {40, 64}, {64, 80}}, &ItemType::GetId,
+               &ItemType::GetParentTypeIds, &ItemType::GetDescription);
+  ExpectLayout(CredentialPair(), 64, {{0, 32}, {32, 64}}, &CredentialPair::userName, &CredentialPair::password);
+
+  using Variant = boost::variant<std::u16string, std::uint64_t, std::uint32_t, std::int64_t, std::int32_t, bool>;
+  EXPECT_EQ(typeid(Files::VfsProperties), typeid(std::map<std::string, Variant>));
+  EXPECT_EQ(sizeof(Files::VfsPropertyValue), 40U);
+}
+
+/// For a field that no getter refers to.
+template <typename Field, typename Object>
+void ExpectAt(const Object& object, std::size_t offset, Field value) {
+  ASSERT_LE(offset + sizeof(Field), sizeof(Object));
+  EXPECT_EQ(Common::ReadUnaligned<Field>(BytesOf(object) + offset), value) << "at " << offset;
+}
+
+TEST(Boundary, PrivateFieldsThatTheHostReadsKeepTheirPlaces) {
+  const Common::Error error = Testing::MakeError(1);
+  EXPECT_EQ(sizeof error, 16U);
+  ExpectAt(error, 8, error.GetInfo());
+
+  const Kiv::Name name = "literal";
+  EXPECT_EQ(sizeof name, 48U);
+  ExpectAt<const void*>(name, 32, name.GetText());
+  ExpectAt(name, 40, name.GetHash());
+
+  EXPECT_EQ(sizeof(Kiv::PropertyIterator<const Kiv::View::Property>), 16U);
+
+  struct Callback final : Async::SynchronizationCallback {
+    bool OnSynchronize(void*) override { return true; }
+  } callback, older;
+  callback.SetNext(&older);
+  callback.AdjustLevel(7);
+  callback.NotifyChain(nullptr);
+  EXPECT_EQ(sizeof callback, 24U);
+  ExpectAt(callback, 8, &older);
+  ExpectAt<std::int32_t>(callback, 16, 7);
+  ExpectAt<std::uint32_t>(callback, 20, 1);
+}
+
+TEST(Boundary, ComponentsAndInterfacesKeepWhatTheyAreFoundBy) {
+  EXPECT_EQ(Pvx::ROOT_KEY_PROVIDER_COMPONENT, 317U);
+  EXPECT_EQ(Files::VFS_ACCESSOR_COMPONENT, 422U);
+  EXPECT_STREQ(Common::CastKey<Pvx::RootKeyProviderComponent>(), "PN4Vosk3Pvx24RootKeyProviderComponentE");
+  EXPECT_STREQ(Common::CastKey<Files::VfsAccessor>(), "PN14FileManagement5Addon11VfsAccessorE");
+  EXPECT_STREQ(Common::CastKey<Zmk::ItemProviderAddOn>(), "PN4Vosk3Zmk17ItemProviderAddOnE");
+  EXPECT_STREQ(Common::CastKey<Pvx::ProtectionAddon>(), "PN4Vosk3Pvx15ProtectionAddonE");
+}
+
+// The ids below 0x1000 are missing here because they were ours to choose.
+TEST(Boundary, TextsKeepTheirPlacesInTheHostsBundle) {
+  EXPECT_EQ(Common::TEXT_BUNDLE_STAMP, 11720U);
+  const std::pair<Common::TextId, std::uint32_t> cases[] = {
+      {Async::TEXT_EXCLUSIVE_CAPTURE, 0x15c0},
+      {Async::TEXT_SHARED_CAPTURE, 0x15c4},
+      {Async::TEXT_IDLE_JOB, 0x15c8},
+      {Async::TEXT_JOB, 0x15e8},
+      {Vosk::TEXT_ERROR_ITEM_NAME, 0x1890},
+      {Async::TEXT_EXCEPTION, 0x2b48},
+      {Async::TEXT_FINISH_OPERATION, 0x2b4c},
+      {Async::TEXT_PERFORM_OPERATION, 0x2b50},
+      {Async::TEXT_STD_EXCEPTION, 0x2b54},
+      {Async::TEXT_UNKNOWN_EXCEPTION, 0x2b58},
+      {Async::TEXT_CANCELLED, 0x2b70},
+      {Async::TEXT_PENDING_RESULT, 0x2b74},
+      {Async::TEXT_SYNCHRONOUS_EXCEPTION, 0x2b88},
+      {Async::TEXT_SYNCHRONOUS_STD_EXCEPTION, 0x2b8c},
+      {Async::TEXT_SYNCHRONOUS_UNKNOWN_EXCEPTION, 0x2b90},
+      {Core::TEXT_COMPONENT_NOT_FOUND, 0x31ec},
+      {PvxFileItemProvider::TEXT_PARENT_TYPE_NOT_SUPPORTED, 0x3e38},
+      {Kiv::TEXT_NO_DEFAULT_VALUE, 0x479c},
+      {Serialization::TEXT_UNEXPECTED_OPTIONAL_CHILD, 0x47d0},
+      {Serialization::TEXT_UNEXPECTED_POINTER_CHILD, 0x47d4},
+      {Serialization::TEXT_OBJECT_WITHOUT_UNIT, 0x47d8},
+      {Pvx::TEXT_PROTECTOR_UNAVAILABLE, 0x4968},
+      {Pvx::TEXT_ITEM_NOT_INCLUDED, 0x49e4},
+      {Core::TEXT_COMPONENT_BAD_CAST, 0x4d2c},
+      {Vosk::TEXT_NO_MEMORY_FOR_PROVIDER, 0x6e7c},
+      {Files::TEXT_NO_VFS_FOR_PATH, 0x6fe0},
+      {PvxFileItemProvider::TEXT_OPERATION_NOT_SUPPORTED, 0x7268},
+      {PvxFileItemProvider::TEXT_LOCAL_ROOT_NAME, 0x7bb4},
+  };
+  for (const auto& [id, number] : cases)
+    EXPECT_EQ(static_cast<std::uint32_t>(id), number);
+}
+
+}  // namespace
