@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 
 #include "common/host_imports.h"
@@ -40,7 +41,11 @@ std::size_t CountLanguageSubscribers() {
 
 const void* hxq_text_bundle_get_text() {
   const Host::TextBundle* bundle = Host::currentBundle;
-  return bundle ? bundle->GetData() : nullptr;
+  if (bundle)
+    return bundle->GetData();
+  // As a host that has looked for a file would leave it.
+  errno = ENOENT;
+  return nullptr;
 }
 
 void ResourceApi::SubscribeLanguageEvents(LanguageCallback callback) {

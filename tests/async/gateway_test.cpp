@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "async/thread_environment.h"
 #include "host/async_service.h"
 #include "tests/async/fakes.h"
 #include "tests/support/allocations.h"
@@ -55,6 +56,19 @@ TEST_F(GatewayTest, GrantsInOrderAndKeepsSharedAndExclusiveFlagsApart) {
   EXPECT_EQ(order, "abcx");
   x.flag.reset();
   EXPECT_EQ(order, "abcxd");
+}
+
+TEST_F(GatewayTest, GrantsInTheEnvironmentOfTheRequester) {
+  ThreadEnvironmentProvider* provider = service.GetThreadEnvironmentProvider();
+  const auto requesters = Host::ThreadEnvironments::MakeEnvironment();
+  std::shared_ptr<ThreadEnvironment> seen;
+  std::unique_ptr<Requester> requester;
+  {
+    const ThreadEnvironmentScope scope(provider, requesters);
+    requester = std::make_unique<Requester>(gateway, [&] { seen = provider->CaptureEnvironment(); });
+  }
+  creator.reset();
+  EXPECT_EQ(seen, requesters);
 }
 
 TEST_F(GatewayTest, HoldsNothingForACancelledRequest) {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <future>
 #include <latch>
@@ -120,6 +122,14 @@ TEST(Event, WithAutomaticResetReleasesOneWaiterASignalInOrder) {
   EXPECT_FALSE(event.Wait(1));
   event.Set();
   EXPECT_TRUE(event.Wait(0));
+}
+
+TEST(Event, DoesNotGiveUpBeforeItsTime) {
+  constexpr std::uint32_t MILLISECONDS = 50;
+  Event event(/*manualReset=*/false, /*signalled=*/false);
+  const auto start = std::chrono::system_clock::now();
+  EXPECT_FALSE(event.Wait(MILLISECONDS));
+  EXPECT_GE(std::chrono::system_clock::now() - start, std::chrono::milliseconds(MILLISECONDS));
 }
 
 TEST(Event, WithManualResetReleasesEverybodyForGood) {

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <thread>
 
@@ -62,6 +63,7 @@ TEST(GetTextDeathTest, AbortsOnAMissingOrForeignBundle) {
 TEST(GetTextDeathTest, AnswersNullAndKeepsAskingUntilThereIsABundle) {
   const auto startWithoutBundle = [] {
     Host::SetTextBundle(nullptr);
+    // The host overwrites it when it finds no bundle.
     errno = EDOM;
     const bool nothingYet = !GetText(TEXT_EMPTY_LOCATION) && errno == EDOM;
     Host::SetTextBundle(&Host::ENGLISH_TEXTS);

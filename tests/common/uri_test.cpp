@@ -39,6 +39,7 @@ TEST(Uri, TakesALocationApart) {
                {u"/\\tmp/x", u"file^^^^^/\\tmp/x^^"},
                {u"C:\\dir\\f.txt", u"file^^^^^C:\\dir\\f.txt^^"},
                {u"\\\\srv\\share\\x", u"file^^^srv^^\\share\\x^^"},
+               {u"ftp://h/p?q", u"ftp^^^h^^/p^q^"},
                {u"SMB://u@Host/Share #1%20", u"smb^u^^host^^/Share #1 ^^"}};
   for (const auto& [location, parts] : cases)
     EXPECT_EQ(MakeUtf8String(PartsOf(Uri(location)).c_str()), MakeUtf8String(parts.c_str()));

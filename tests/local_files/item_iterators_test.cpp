@@ -43,6 +43,9 @@ TEST_F(ItemIteratorsTest, ListedItemsLeadFromTheLocalRootToAFileAndResolveAgain)
   }
   EXPECT_THAT(Resolve(way[0]).GetParents(), ElementsAre(way[0])) << "an entry without a parent";
   EXPECT_THAT(List({u"anything", FILES_ROOT}).GetKeys(), ElementsAre(way[1]));
+
+  localRoot_.path = u"elsewhere";
+  EXPECT_THAT(Resolve(way[1]).GetParents(), ElementsAre(way[0])) << "the local root is known by its kind";
 }
 
 TEST_F(ItemIteratorsTest, AResolvedItemKeepsTheAskedTypeAndTakesItsPathFromTheEntry) {

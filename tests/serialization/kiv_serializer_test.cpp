@@ -111,6 +111,16 @@ TEST_F(KivSerializer, WritesEachValueAsAUnitOfItsKind) {
   EXPECT_TRUE(wrote(serializer->SerializeBuffer(info, {}), factory.CreateBlob({})));
 }
 
+TEST_F(KivSerializer, HasNoBytesToGive) {
+  Play(*serializer, "o( a=1 )");
+  std::vector<std::uint8_t> bytes{1};
+  serializer->GetBytes(bytes);
+  EXPECT_THAT(bytes, testing::IsEmpty());
+  const SharedBuffer buffer = serializer->GetBuffer();
+  EXPECT_EQ(buffer.data.get(), nullptr);
+  EXPECT_EQ(buffer.size, 0U);
+}
+
 TEST_F(KivSerializer, ShapesAnObjectByItsNameAndMembers) {
   const std::pair<const char*, const char*> cases[] = {
       {"o( )", "{}"},

@@ -80,6 +80,9 @@ TEST(FindUnitByPath, FollowsPropertiesAndIndexesInBothFaces) {
     EXPECT_EQ(FindUnitByPath(path, &*root), found);
   }
   EXPECT_EQ(FindConstUnitByPath(u".a", nullptr), nullptr);
+
+  const Tree numbers = Array({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  EXPECT_EQ(Tree(*FindConstUnitByPath(u".10", &*numbers)), 10);
 }
 
 TEST(FindUnitByPath, TakesTraitStepsOnlyWhenReading) {

@@ -19,7 +19,8 @@ using Testing::Tree;
 
 TEST(UnitUtils, AnswersAboutTraits) {
   const Tree unit = Nil().With("one", Tree(5U).With("own")).With("two", 1).With("two", 2);
-  EXPECT_TRUE(HasTraits(unit) && HasTrait(unit, "two") && HasTraitWithValue(unit, "two", Tree(2)));
+  EXPECT_TRUE(HasTraits(unit) && HasTrait(unit, "two"));
+  EXPECT_TRUE(HasTraitWithValue(unit, "two", Tree(1)) && HasTraitWithValue(unit, "two", Tree(2)));
   EXPECT_FALSE(HasTraits(Nil()) || HasTrait(unit, "on"));
   EXPECT_TRUE(HasTraitWithValue(unit, "one", Tree(5U)));
   EXPECT_FALSE(HasTraitWithValue(unit, "one", Tree(5ULL)) || HasTraitWithValue(unit, "one", Tree(2)));
