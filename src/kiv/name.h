@@ -42,6 +42,9 @@ class Name {
   Name() noexcept = default;
 
   /// Refers to the literal, which must outlive every copy. Neither this nor a copy allocates.
+  ///
+  /// Any constant array passes for a literal, a member of a constant record too, and the name dangles once that is
+  /// gone. Pass such a text as a `std::string`.
   template <std::size_t SIZE>
   [[gnu::always_inline]] Name(const char (&literal)[SIZE]) noexcept  // NOLINT(google-explicit-constructor)
       : text_(literal), hash_(Detail::HashLiteral(literal, std::make_index_sequence<SIZE>())) {}
