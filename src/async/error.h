@@ -6,8 +6,8 @@
 
 namespace Async {
 
-/// The result of a run that has not finished, and the answer of a step that ends its job with success. Each is made on
-/// first use and kept until unload; as long as there is no memory for that, the answer is the out-of-memory error.
+/// Two markers: "no result yet", and a step's way to end its job with success. Each is made on first use and kept until
+/// unload; as long as there is no memory for that, the answer is the out-of-memory error.
 const Common::Error& GetPendingResultError() noexcept;
 const Common::Error& GetStepMarkerError() noexcept;
 

@@ -45,8 +45,8 @@ class GatewayLogic final : public TailRecursionController, public std::enable_sh
  public:
   enum class Kind : std::uint32_t { EXCLUSIVE = 1, SHARED = 2 };
 
-  /// Asks for a flag. The handler is completed, in the calling thread's environment, with success once the flag is in
-  /// the holder, or with `ERROR_CANCELLED`. Until then the caller keeps the job and the holder, which starts empty.
+  /// Asks for a flag. The handler runs in the calling thread's environment, and finds `holder` filled unless its result
+  /// is `ERROR_CANCELLED`. Until then the caller keeps the job and the holder, which starts empty.
   /// A cancelled request stays in the queue until its turn comes.
   static std::shared_ptr<Job> Capture(Gateway& gateway, std::unique_ptr<Gateway::Flag>& holder, ActionHandler& handler,
                                       Kind kind = Kind::SHARED);

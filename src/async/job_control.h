@@ -10,9 +10,9 @@
 
 namespace Async {
 
-/// Runs one action at a time for a handler, and settles without a lock the race between the start of the action, its
-/// completion and any number of cancel requests. It can be used again as soon as the handler is being called; the
-/// handler may also destroy it. It must not be destroyed during a run.
+/// Makes an action safe to cancel at any moment: `Cancel` may come on several threads while the action is still
+/// starting or already completing, and nobody takes a lock. Runs must not overlap, but the next may start as soon as
+/// the handler is being called; the handler may also destroy the control. It must not be destroyed during a run.
 class JobControl final : ActionHandler, Common::NonCopyable {
  public:
   JobControl();

@@ -25,7 +25,7 @@ class TailRecursionController : Common::NonCopyable {
   void Run();
 
  protected:
-  /// Keeps the derived object alive; throws `std::bad_weak_ptr` when no shared pointer owns it.
+  /// A share in the derived object, held while a loop runs. As a rule `shared_from_this`, whose exception passes on.
   virtual std::shared_ptr<void> GetSelf() = 0;
   virtual void Process() = 0;
 

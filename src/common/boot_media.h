@@ -5,7 +5,7 @@
 namespace Common {
 
 enum class BootMediaKind {
-  NONE = 0,  ///< An ordinary system, or the bootable medium prepared for Windows.
+  NONE = 0,  ///< Also a medium that carries the Windows marker.
   LINUX = 1,
 };
 

@@ -25,8 +25,8 @@ class [[nodiscard]] Error {
  public:
   constexpr Error() noexcept = default;
 
-  /// Code 0 gives success. A text may be null; one of the text bundle is referenced, any other is copied. The bytes of
-  /// a narrow text are widened, not decoded.
+  /// Code 0 gives success. The text may be null, and need not outlive the call: the record takes a copy unless it can
+  /// point into the text bundle. The bytes of a narrow text are widened, not decoded.
   Error(ErrorCode code, ErrorLocation location) noexcept;
   Error(ErrorCode code, const char* text, ErrorLocation location) noexcept;
   Error(ErrorCode code, const char16_t* text, ErrorLocation location) noexcept;

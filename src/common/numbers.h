@@ -24,14 +24,14 @@ constexpr bool IsHexDigit(char16_t unit) { return DigitValue(unit) < HEXADECIMAL
 /// The decimal text of the value.
 String NumberToString(std::uint32_t value);
 
-/// The lenient reading of `strtoull`: it stops at the first non-digit, no digits give 0 and overflow saturates.
+/// Never fails, like `strtoull`: "12x" is 12, "x" is 0, and a number that does not fit is the largest that does.
 void ParseUInt64(const String& text, std::uint64_t& out);
 
 /// The low 32 bits of the same.
 void ParseUInt64(const String& text, std::uint32_t& out);
 
 /// The strict reading: the whole text, apart from blanks around it, must be one unsigned number that fits. With radix
-/// 10, "0x1F" and "1Fh" are hexadecimal. Only the low 8 bits of the radix count. `out` is meaningful only on true.
+/// 10, "0x1F" and "1Fh" are hexadecimal. The radix is taken modulo 256. `out` is meaningful only on true.
 bool ParseNumber(std::uint64_t& out, const char16_t* text, std::uint32_t radix);
 
 }  // namespace Common

@@ -32,7 +32,7 @@ class TraceLogic : NonCopyable {
   virtual bool WantsAllLevels() const = 0;
 };
 
-/// Add and remove a sink of the module, which is not owned and is held once however often it is installed.
+/// The module only borrows a sink. Installing one again changes nothing, so one removal always suffices.
 /// Neither may run while another thread traces.
 void InstallTraceLogic(TraceLogic* sink);
 void RemoveTraceLogic(TraceLogic* sink) noexcept;

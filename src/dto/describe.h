@@ -40,7 +40,7 @@ struct TextLess {
   bool operator()(const char* left, const char* right) const { return std::strcmp(left, right) < 0; }
 };
 
-/// The traits of a type's fields by name. A field that is not in the map has none.
+/// Keyed by the field's name, and lists only the fields that have traits.
 using FieldTraitMap = std::map<const char*, TraitList, TextLess>;
 
 struct Field {

@@ -13,7 +13,7 @@ class ItemIterator : Common::NonCopyable {
  public:
   virtual ~ItemIterator() = default;
 
-  /// Fills the empty `item`. Success without an item is the end; a failure ends the iteration too.
+  /// `item` arrives empty. The caller stops asking once it stays so, or once this fails.
   virtual Common::Error Next(std::unique_ptr<Zmk::Item>& item) = 0;
 };
 

@@ -11,9 +11,8 @@ namespace Vosk::Zmk {
 inline constexpr char KEY_ITEM_TYPE[] = "ItemType";
 inline constexpr char KEY_LOCAL_ID[] = "LocalID";
 
-/// The key's Kiv form: a composite of its type, its local id and a string for each tag, named by the tag's GUID in
-/// upper case; of two tags with one GUID the later stays. The bytes of the type and of the tags are widened, not
-/// decoded.
+/// A composite of strings: the two properties above, and each tag's value under `Guid::ToString` of its id, so that a
+/// repeated id overwrites. The bytes of the type and of the tags are widened, not decoded.
 std::unique_ptr<Kiv::Construction::Unit> SerializeItemKey(const ItemKey& key, Kiv::Construction::UnitFactory& factory);
 
 }  // namespace Vosk::Zmk

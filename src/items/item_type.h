@@ -26,7 +26,6 @@ class ItemType {
 
   const std::string& GetId() const { return id_; }
 
-  /// The types under which an item of this type may sit.
   const std::vector<std::string>& GetParentTypeIds() const { return parentTypeIds_; }
 
   /// May be null.

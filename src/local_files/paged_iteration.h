@@ -23,7 +23,7 @@ class PagedItemIterator final : public Vosk::Pvx::ItemIterator {
   bool IsPageFull() const { return count_ == pageSize_; }
   void StartPage() { count_ = 0; }
 
-  /// False once the inner iterator has reported its end.
+  /// Does not look ahead: after the last item it takes one more `Next` to turn false.
   bool HasMore() const { return hasMore_; }
 
   /// Takes back the item yielded last, which reached nobody, to yield it again.

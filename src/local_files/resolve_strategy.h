@@ -31,7 +31,7 @@ class ResolveStrategy : Common::NonCopyable, public std::enable_shared_from_this
   /// The native path that the key stands for.
   virtual Common::String GetPath(const ItemKey& key) const = 0;
 
-  /// Throws `ERROR_PARENT_TYPE_NOT_SUPPORTED` unless items of the type may have children.
+  /// Refuses a leaf type, such as that of files, by throwing `ERROR_PARENT_TYPE_NOT_SUPPORTED`.
   virtual void EnsureParentTypeSupported(const std::string& typeId) const = 0;
 
   /// The keys of the root items.
@@ -62,7 +62,7 @@ class ResolveStrategy : Common::NonCopyable, public std::enable_shared_from_this
                                                                const ItemKey& parentKey, const Common::String& path,
                                                                const Options& options) = 0;
 
-  /// Whether the item resolved from a key of this type takes its type from its entry rather than from the key.
+  /// True to distrust the type in a requested key, and ask `GetItemTypeId` instead.
   virtual bool ResolvesTypeFromEntry(const std::string& typeId) const = 0;
 };
 

@@ -11,7 +11,7 @@ extern "C" [[gnu::visibility("default")]] void LoadAddons(Core::AddonRegistrar* 
 
 namespace Core {
 
-/// Code that gets a turn at the registrar before the library's own add-ons are registered.
+/// A hook into `LoadAddons`, which runs it ahead of `RegisterAddons`.
 class AddonLoadingTrigger {
  public:
   virtual ~AddonLoadingTrigger() = default;

@@ -11,8 +11,8 @@ class Module : Common::NonCopyable {
   virtual ~Module() = default;
 };
 
-/// Builds the library's add-ons and hands each to the registrar before the next is made.
-/// One that the registrar leaves in the holder is deleted.
+/// Offers a new set of add-ons one by one, so those accepted before an exception stay with the host.
+/// One that the registrar declines is destroyed here.
 void RegisterAddons(Module& module, AddonRegistrar& registrar);
 
 }  // namespace Core

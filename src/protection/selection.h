@@ -9,7 +9,7 @@
 
 namespace Vosk::Pvx {
 
-/// The items that a protector is to protect. The host has the real one; those of the library lead to it.
+/// What has been picked for protection. The host has the real one; those of the library lead to it.
 ///
 /// An asynchronous operation completes its handler exactly once. Its caller keeps the job and the selection until then;
 /// keys and units are borrowed for the call only.

@@ -83,7 +83,7 @@ class ProcessingNode : Common::NonCopyable {
 
   virtual const MetaInfo& GetMetaInfo() const = 0;
 
-  /// Builds the unit and hands it to the parent. This uses the members up even when it fails, so there is no retrying.
+  /// Ends the object, which becomes a member of its parent. A failure uses its own members up, so there is no retrying.
   virtual void Finalize() = 0;
 };
 

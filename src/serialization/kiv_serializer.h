@@ -14,7 +14,7 @@ namespace Kiv::Serialization {
 /// What the Kiv serializer offers through `CastTo`.
 class KivAwareSerializer : public ::Serialization::Serializer, Common::NonCopyable {
  public:
-  /// Writes a deep copy of the unit; for null, a nil unit with the flag trait "IsEmpty".
+  /// The unit is only borrowed. Null is written as nil, which "IsEmpty" among its traits tells from a real one.
   virtual Serializer& SerializeUnit(const ::Serialization::MetaInfo& info, const View::Unit* unit) = 0;
 };
 

@@ -4,9 +4,8 @@
 
 namespace Kiv {
 
-/// Writes the values of `source` into `target`, which keeps its shape and its traits: values are set in place,
-/// composites are assigned property by property, and the elements of an array are replaced by copies that `factory`
-/// makes. Either unit may lie inside the other.
+/// Updates `target` from `source` without adding or removing a property or a trait. Only an array gets new units: it is
+/// emptied and refilled through `factory`. Either unit may lie inside the other.
 ///
 /// Everything is checked before anything is written. Outside arrays, each unit of the source needs a counterpart in the
 /// target (or `AssignPropertyMissing` is raised) that has its traits (`AssignTraitMismatch`) and its kind

@@ -1,7 +1,7 @@
 #pragma once
 
-/// Structural equality. Units of different kinds are never equal, a NaN equals nothing, and errors are equal when
-/// `CompareErrors` gives 0. Nothing here allocates, except to compare the arguments of errors.
+/// Equality by content, without conversions: 5 as a byte is not 5 as a word. Doubles go by `==`, so beware of NaNs, and
+/// errors by `CompareErrors`. Nothing here allocates, except to compare the arguments of errors.
 
 #include "kiv/view.h"
 

@@ -7,7 +7,7 @@
 
 namespace Kiv::Util {
 
-/// Learns which items pair up and which are on one side only. An answer of true ends the walk.
+/// Gets one call for each step of a walk, and returns true when it has seen enough.
 template <typename Item>
 class PairWalker : Common::NonCopyable {
  public:
