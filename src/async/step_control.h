@@ -31,7 +31,7 @@ class StepHandler : Common::NonCopyable {
 /// user keeps until the final handler has been completed. It owns nothing that it is given.
 ///
 /// The stack does not grow from step to step, except through the error handler, which is called directly: one that
-/// retries an action which fails inline recurses with each try, and so must limit them.
+/// retries an action which fails inline recurses with each try, and so must limit its tries.
 ///
 /// A `Common::Error` thrown by a step ends the job with `ERROR_EXCEPTION`. Any other exception passes to the caller of
 /// the first `Perform` while that is still on the stack; later it becomes the result too.
