@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "async/work.h"
 #include "common/mutex.h"
 #include "common/non_copyable.h"
 
 namespace Async {
 
 /// A trampoline for whatever answers a completion by starting the next operation. A request made from inside `Process`
-/// becomes one more pass of the loop further up the stack, so the stack does not grow; if the thread blocks or lingers
-/// first, that pass is moved to the host's service.
+/// becomes one more pass of the loop further up the stack, so the stack does not grow. If the thread blocks first, or
+/// the request has waited a metronome period while the pass runs on, that pass is moved to the host's service.
 ///
 /// A request from a thread that is not inside a pass never waits: it runs a loop of its own, so passes may overlap.
 class TailRecursionController : Common::NonCopyable {
@@ -31,15 +33,20 @@ class TailRecursionController : Common::NonCopyable {
 
  private:
   class ProcessingDetachment;
+  class LoopWatch;
 
-  /// Returns the innermost pass that the calling thread is in, or null.
-  ProcessingDetachment* MarkPending();
+  /// Returns the innermost pass that the calling thread is in, or null, and the number of the request now pending.
+  ProcessingDetachment* MarkPending(std::uint64_t& request);
 
   /// Takes the pending request, if there is one, and lists its pass until the detachment is destroyed.
   bool TakePending(ProcessingDetachment& detachment);
 
+  /// A work that runs the loop elsewhere, holding a share in the derived object.
+  std::unique_ptr<Work> MakeRunWork();
+
   Common::Mutex mutex_;  ///< Guards the other fields, and the links of the list.
   bool pending_ = true;
+  std::uint64_t requests_ = 0;  ///< Counts the requests that found none pending.
 
   /// The running passes of all threads, newest first. Were only the last one known, two threads that take turns would
   /// each start a new loop inside their old one, again and again.

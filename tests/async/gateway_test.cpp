@@ -1,6 +1,7 @@
 #include "async/gateway.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <stdexcept>
@@ -119,6 +120,36 @@ TEST_F(GatewayTest, ReportsAFullHolderAndARequestThatIsDroppedUnanswered) {
   RecordingHandler handler;
   Detail::GatewayLogic::Capture(gateway, requester.flag, handler);
   EXPECT_THAT(TakeAssertions(), ElementsAre(HasSubstr("line 165"), HasSubstr("line 149")));
+}
+
+TEST(ForkedGateway, GrantsWhatAHandlerLetsThroughWhileItWaitsForThat) {
+  Host::AsyncService service(1);
+  std::unique_ptr<Gateway::Flag> creator;
+  Gateway gateway(creator);
+  const auto waitUntil = [](const RecordingHandler& handler) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!handler.IsCompleted() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
+    return handler.IsCompleted();
+  };
+
+  std::deque<Requester> requesters;
+  Requester& first = requesters.emplace_back(gateway);
+  // Each release below lets the next exclusive request through, but only the service can grant it now.
+  requesters.emplace_back(gateway, [&] {
+    requesters[1].flag.reset();
+    first.flag.reset();
+    EXPECT_TRUE(waitUntil(requesters[2].handler));
+    requesters[2].flag.reset();
+    EXPECT_TRUE(waitUntil(requesters[3].handler));
+  });
+  requesters.emplace_back(
+      gateway, [] {}, Kind::EXCLUSIVE);
+  requesters.emplace_back(
+      gateway, [] {}, Kind::EXCLUSIVE);
+  creator.reset();
+  service.Drain();
+  EXPECT_NE(requesters[3].flag, nullptr);
 }
 
 TEST(ForkedGateway, GrantsInOrderOnTwoThreadsWithoutGrowingTheirStacks) {

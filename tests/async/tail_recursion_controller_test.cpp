@@ -6,6 +6,7 @@
 
 #include "host/async_service.h"
 #include "tests/async/fakes.h"
+#include "tests/support/allocations.h"
 #include "tests/support/manual_service.h"
 
 namespace Async {
@@ -86,6 +87,68 @@ TEST(TailRecursionController, ForksOnANotificationOnlyWhileAPassIsPending) {
   };
   loop->Run();
   EXPECT_EQ(loop->passes, 2);
+}
+
+TEST(TailRecursionController, MovesEachRequestThatALingeringPassLeavesPendingForAPeriod) {
+  enum class Served { ON_ANOTHER_THREAD, BY_THE_METRONOME };
+  for (const Served served : {Served::ON_ANOTHER_THREAD, Served::BY_THE_METRONOME}) {
+    SCOPED_TRACE(static_cast<int>(served));
+    Testing::ManualService service;
+    const auto loop = std::make_shared<Trampoline>();
+    const auto tick = [&] {
+      ASSERT_EQ(service.GetPeriods().size(), 1u);
+      service.GetPeriods().front()->Complete();
+    };
+    loop->onPass = [&](int pass) {
+      if (pass != 1)
+        return;
+      loop->Continue();
+      if (served == Served::ON_ANOTHER_THREAD) {
+        std::thread([&] { loop->Continue(); }).join();
+      } else {
+        tick();
+        EXPECT_TRUE(service.RunOne());
+      }
+      EXPECT_EQ(loop->passes, 2);
+
+      // The pass lingers with a second request, which must not wait for it either.
+      loop->Continue();
+      if (served == Served::ON_ANOTHER_THREAD) {
+        // That request is younger than the period that was running, so it is given one more.
+        tick();
+        EXPECT_EQ(service.CountQueued(), 0u);
+      }
+      tick();
+      EXPECT_TRUE(service.RunOne());
+      EXPECT_EQ(loop->passes, 3);
+    };
+    loop->Run();
+    EXPECT_EQ(loop->passes, 3);
+    EXPECT_THAT(service.GetPeriods(), IsEmpty());
+  }
+}
+
+TEST(TailRecursionController, StartsAPeriodAtTheNextRequestWhenOneCouldNotBeHad) {
+  // Each allocation on the way to a running period.
+  for (const int nth : {1, 2, 3}) {
+    SCOPED_TRACE(nth);
+    Testing::ManualService service;
+    const auto loop = std::make_shared<Trampoline>();
+    loop->onPass = [&](int pass) {
+      if (pass != 1)
+        return;
+      {
+        const Testing::AllocationFault fault(nth);
+        loop->Continue();
+      }
+      EXPECT_THAT(TakeTracedErrors(), ElementsAre(Traced{4, {ERROR_STD_EXCEPTION}}));
+      EXPECT_THAT(service.GetPeriods(), IsEmpty());
+      loop->Continue();
+      EXPECT_EQ(service.GetPeriods().size(), 1u);
+    };
+    loop->Run();
+    EXPECT_EQ(loop->passes, 2);
+  }
 }
 
 TEST(TailRecursionController, HasItsMetronomeMoveAPendingPassFromABlockedThreadToTheService) {
