@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -19,8 +21,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "async/immediate_result.h"
+#include "async/journal.h"
+#include "async/scoped_synchronization_callback.h"
+#include "async/silent_work_adaptor.h"
 #include "bench/ratio_reporter.h"
 #include "host/agent.h"
+#include "host/async_service.h"
 #include "host/file_names.h"
 #include "host/item_reading.h"
 #include "host/requests.h"
@@ -37,6 +44,9 @@ using Vosk::Zmk::ItemProvider;
 constexpr std::size_t HUGE_FOLDER_FILES = 200'000;
 constexpr std::size_t SMALL_TREE_UNITS = 1000;
 constexpr std::size_t LARGE_TREE_UNITS = 100'000;
+
+constexpr std::size_t WAITS = 20'000;
+constexpr std::chrono::microseconds WAIT_HANDLING{10};
 
 constexpr int REPETITIONS = 15;
 constexpr double SECONDS_A_REPETITION = 0.08;
@@ -115,6 +125,45 @@ void CopyAndCompare(const Kiv::View::Unit& tree, std::size_t times) {
     Check(Kiv::Util::AreUnitsEqual(tree, *Kiv::Util::CopyUnit(tree, *Kiv::GetViewUnitFactory())), "a copy differs");
 }
 
+void HandleAWait() {
+  for (const auto end = std::chrono::steady_clock::now() + WAIT_HANDLING; std::chrono::steady_clock::now() < end;) {
+  }
+}
+
+/// Has a journal's waits for its result granted one after another, each handler busy for a while. With `fork`, the
+/// first handler acts as if it were about to block, so that the gateway's passes go on on the service's one thread.
+void WaitForAJournal(bool fork) {
+  struct Waiter final : Async::ActionHandler {
+    void Completed(const Common::Error& /*result*/) override {
+      if (fork && completed == 0)
+        Async::GetSynchronizationCallbackStorage()->Notify(nullptr);
+      HandleAWait();
+      ++completed;
+    }
+    bool fork = false;
+    std::atomic<std::size_t> completed = 0;
+  } waiter;
+  waiter.fork = fork;
+
+  struct : Async::ActionHandler {
+    void Completed(const Common::Error& /*result*/) override {}
+  } ignored;
+
+  Async::Journal journal;
+  journal.Add(Async::MakeSuccessAction());
+  std::vector<std::unique_ptr<Async::Action>> waits;
+  std::vector<std::shared_ptr<Async::Job>> jobs;
+  for (std::size_t i = 0; i < WAITS; ++i)
+    jobs.push_back(waits.emplace_back(journal.WaitResult())->Perform(waiter));
+
+  // The journal runs on the service's thread, so that a fork has no other thread to go to.
+  Host::AsyncService service(1);
+  auto run = Async::MakeSilentWork([&] { static_cast<void>(journal.Perform(ignored)); });
+  const auto job = service.Execute(*run, ignored);
+  service.Drain();
+  Check(waiter.completed == WAITS, "a wait has not been granted");
+}
+
 /// Through time(1), because the peak that the kernel reports for a child of ours would start from our own.
 void PrintPeakMemory(const char* label, const Folder& folder) {
   std::fflush(stdout);
@@ -165,6 +214,13 @@ void Run() {
     CopyAndCompare(*largeTree, 1);
   });
 
+  Measure("waits_floor", [] {
+    for (std::size_t i = 0; i < WAITS; ++i)
+      HandleAWait();
+  });
+  Measure("waits_on_one_thread", [] { WaitForAJournal(false); });
+  Measure("waits_after_fork", [] { WaitForAJournal(true); });
+
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintPeakMemory("100 files", tinyFolder);
@@ -175,6 +231,8 @@ void Run() {
   reporter.PrintRatio("first_page_large_vs_small", "first_page_large", "first_page_small");
   reporter.PrintRatio("four_listings_vs_one", "four_listings", "one_listing");
   reporter.PrintRatio("copy_large_vs_small", "copy_large", "copy_small");
+  reporter.PrintRatio("waits_vs_floor", "waits_on_one_thread", "waits_floor");
+  reporter.PrintRatio("waits_after_fork_vs_floor", "waits_after_fork", "waits_floor");
 }
 
 }  // namespace
