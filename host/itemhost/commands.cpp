@@ -18,15 +18,16 @@ namespace Fs = std::filesystem;
 using Vosk::Zmk::Item;
 using Vosk::Zmk::ItemKey;
 
-/// The path under which a listing from "/" would find the item, so its parents are real folders. The last step may be a
-/// link, unless the path goes through it, as in "link/". What cannot be followed stays as it is.
+/// The path under which a listing from "/" would find the item, so its parents are real folders. A path that leads to a
+/// folder, through links or not, becomes that folder's own path, as a user who lists a link to a folder expects. Any
+/// other last step stays as it is, a link included. What cannot be followed stays as it is too.
 Fs::path Normalize(const Fs::path& path) {
   const Fs::path absolute = Fs::absolute(path);
   const Fs::path name = absolute.filename();
-  if (!name.empty() && name != "." && name != "..")
+  std::error_code failure;
+  if (!name.empty() && name != "." && name != ".." && !Fs::is_directory(absolute, failure))
     return Normalize(absolute.parent_path() / "") / name;
 
-  std::error_code failure;
   const Fs::path folder = Fs::canonical(absolute, failure);
   return failure ? absolute : folder;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -26,6 +27,11 @@ struct Outcome {
   std::string output;
   std::string errors;
 };
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+  *out << "status " << outcome.status << ", output " << testing::PrintToString(outcome.output) << ", errors "
+       << testing::PrintToString(outcome.errors);
+}
 
 class Itemhost : public testing::Test {
  protected:
@@ -95,6 +101,26 @@ TEST_F(Itemhost, FindsAnItemThroughALinkAndFromAFolderThatIsGone) {
               FieldsAre(0, HasSubstr("Parent: hxq::file::dir " + root + "/sub\n"), ""));
   EXPECT_THAT(Shell("mkdir gone && cd gone && rmdir ../gone && itemhost list '" + root + "/sub'"),
               FieldsAre(0, HasSubstr("\tfile\n"), ""));
+}
+
+TEST_F(Itemhost, TakesALinkToAFolderOnTheCommandLineForThatFolder) {
+  folder.Write("sub/file");
+  ASSERT_EQ(Shell("ln -s sub link && ln -s sub/file file-link && ln -s missing dangling").status, 0);
+
+  EXPECT_THAT(Shell("itemhost list link"), FieldsAre(0, MatchesRegex("hxq::file::file\t0\t[^\n]*\tfile\n"), ""));
+  EXPECT_THAT(Shell("itemhost show link"),
+              FieldsAre(0, StartsWith("Key: hxq::file::dir " + root + "/sub\nURI name: sub\n"), ""));
+
+  // A link inside a listing is the link itself, and so is a named link that leads to no folder.
+  EXPECT_THAT(Shell("itemhost list . | cut -f1,4 | sort"),
+              FieldsAre(0,
+                        "hxq::file::dir\tsub\nhxq::file::file\tdangling\nhxq::file::file\tfile-link\n"
+                        "hxq::file::file\tlink\n",
+                        ""));
+  for (const char* link : {"file-link", "dangling"})
+    EXPECT_THAT(Shell(std::string("itemhost show ") + link),
+                FieldsAre(0, StartsWith("Key: hxq::file::file " + root + "/" + link + "\n"), ""))
+        << link;
 }
 
 TEST_F(Itemhost, TellsFailureFromWrongUsage) {
