@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "common/format_text.h"
 #include "host/file_names.h"
 #include "host/item_reading.h"
 #include "host/requests.h"
@@ -17,6 +18,8 @@ namespace {
 namespace Fs = std::filesystem;
 using Vosk::Zmk::Item;
 using Vosk::Zmk::ItemKey;
+
+constexpr Common::SourceFile SOURCE{"host/itemhost/commands", 0x6c2be90d417a53f8};
 
 /// The path under which a listing from "/" would find the item, so its parents are real folders. A path that leads to a
 /// folder, through links or not, becomes that folder's own path, as a user who lists a link to a folder expects. Any
@@ -105,6 +108,18 @@ std::size_t PrintEach(Request request, Print print) {
   return count;
 }
 
+/// Runs a request about the item, and puts the item's path on a failure unless the file system has put it there.
+template <typename Request>
+void RunAbout(const ItemKey& key, const char16_t* failure, Common::ErrorLocation site, Request request) {
+  try {
+    request();
+  } catch (const Common::Error& error) {
+    if (error.GetCode() == ERROR_AT_PATH)
+      throw;
+    throw Common::WithCause({ERROR_COMMAND, Common::FormatText(failure, key.GetLocalID()), site}, error);
+  }
+}
+
 void PrintRow(const Item& item) {
   std::cout << item.GetKey().GetType() << '\t' << GetSize(item) << '\t' << FormatTime(GetModificationTime(item)) << '\t'
             << EscapeName(item.GetName().GetText()) << '\n';
@@ -142,8 +157,11 @@ void PrintChildren(Agent& agent, const ListArguments& arguments) {
   const Options options = arguments.onlyDirs ? MakeOnlyFoldersOptions() : nullptr;
   const auto list = arguments.paged ? ListInPages : List;
 
-  if (PrintEach([&](const ItemCallback& onItem) { return list(provider, parent, options, onItem); }, PrintRow) ==
-      LISTING_ITEMS)
+  std::size_t count = 0;
+  RunAbout(parent, u"'{0}' cannot be listed.", SOURCE.At("PrintChildren", __LINE__), [&] {
+    count = PrintEach([&](const ItemCallback& onItem) { return list(provider, parent, options, onItem); }, PrintRow);
+  });
+  if (count == LISTING_ITEMS)
     std::cerr << "itemhost: the limit of " << LISTING_ITEMS << " items was reached; the folder may hold more.\n";
 }
 
@@ -151,7 +169,9 @@ void PrintItem(Agent& agent, const std::string& path) {
   const ItemKey key = KeyOf(path);
   Vosk::Zmk::ItemProvider& provider =
       key.GetType() == LOCAL_ROOT_TYPE ? agent.GetRootProvider() : agent.GetFileProvider();
-  PrintEach([&](const ItemCallback& onItem) { return Resolve(provider, key, onItem); }, PrintDetails);
+  RunAbout(key, u"'{0}' cannot be shown.", SOURCE.At("PrintItem", __LINE__), [&] {
+    PrintEach([&](const ItemCallback& onItem) { return Resolve(provider, key, onItem); }, PrintDetails);
+  });
 }
 
 void PrintFailure(const Common::Error& error) {

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The commands of itemhost. Each prints its answer on standard output and throws what goes wrong as a `Common::Error`;
-/// that includes the error of an error item.
+/// that includes the error of an error item. The first message of a failure to list or show names the item's path.
 
 #include <optional>
 #include <string>
@@ -10,6 +10,9 @@
 #include "host/agent.h"
 
 namespace Host {
+
+/// A request about an item has failed for a reason that does not name the item's path; the cause gives the reason.
+inline constexpr Common::ErrorCode ERROR_COMMAND = 0x40003;
 
 struct ListArguments {
   std::optional<std::string> path;  ///< The host's root when there is none.

@@ -1,4 +1,5 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -121,6 +122,31 @@ TEST_F(Itemhost, TakesALinkToAFolderOnTheCommandLineForThatFolder) {
     EXPECT_THAT(Shell(std::string("itemhost show ") + link),
                 FieldsAre(0, StartsWith("Key: hxq::file::file " + root + "/" + link + "\n"), ""))
         << link;
+}
+
+TEST_F(Itemhost, NamesThePathOfEveryFailure) {
+  folder.Write("file");
+  folder.Write("locked/file");
+  namespace Fs = std::filesystem;
+  Fs::permissions(root, Fs::perms::owner_all | Fs::perms::group_exec | Fs::perms::others_exec);
+  Fs::permissions(root + "/locked", Fs::perms::owner_all);
+  // Root may read anything, so what is denied is asked for as somebody else.
+  const std::string denied =
+      ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups '" ITEMHOST_PATH "'" : "itemhost";
+
+  const struct {
+    std::string line, path;
+  } cases[] = {
+      {"itemhost list file", "file"},
+      {"itemhost list --paged file", "file"},
+      {"itemhost list missing", "missing"},
+      {"itemhost show missing/file", "missing/file"},
+      {denied + " list locked", "locked"},
+      {denied + " list --paged locked", "locked"},
+      {denied + " show locked/file", "locked/file"},
+  };
+  for (const auto& [line, path] : cases)
+    EXPECT_THAT(Shell(line), FieldsAre(1, "", StartsWith("itemhost: '" + root + "/" + path + "' "))) << line;
 }
 
 TEST_F(Itemhost, TellsFailureFromWrongUsage) {
