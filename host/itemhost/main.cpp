@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -13,6 +14,18 @@
 namespace {
 
 constexpr int EXIT_WRONG_USAGE = 2;
+
+/// The first argument that is no option names the command. A word that names none would be reported as a command
+/// missing, or as an argument too many.
+const char* FindUnknownCommand(const CLI::App& app, int argc, char** argv) {
+  char** const word = std::find_if(argv + 1, argv + argc, [](const char* argument) { return argument[0] != '-'; });
+  if (word == argv + argc)
+    return nullptr;
+  const std::function<bool(const CLI::App*)> namedByWord = [&](const CLI::App* command) {
+    return command->check_name(*word);
+  };
+  return app.get_subcommands(namedByWord).empty() ? *word : nullptr;
+}
 
 int RunCommand(const std::function<void(Host::Agent&)>& command) {
   Host::Agent agent;
@@ -49,6 +62,10 @@ int Run(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
+    if (const char* unknown = error.get_exit_code() == 0 ? nullptr : FindUnknownCommand(app, argc, argv)) {
+      app.exit(CLI::ExtrasError(std::string(unknown) + " is not a command", CLI::ExitCodes::ExtrasError));
+      return EXIT_WRONG_USAGE;
+    }
     return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_WRONG_USAGE;
   }
 
