@@ -18,8 +18,9 @@ inline constexpr Common::ErrorCode ERROR_AT_PATH = 0x40002;
 
 /// The machine's own files, by their absolute paths in the form of `host/file_names.h`.
 ///
-/// An entry describes a symbolic link itself, as a file. The exception is a parent that is a link: it counts as the
-/// folder that it points to, and its path can be listed.
+/// An entry describes a symbolic link itself, as a file, with the link's own size and time. Yet `OpenListing` follows
+/// any link, so the entry of a link to a folder lists that folder. And a parent that is a link counts as the folder
+/// that it points to.
 ///
 /// A listing streams its folder with one status call for each entry: one that has vanished by then is passed over, and
 /// one whose status cannot be had is listed without its properties.

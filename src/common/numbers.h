@@ -24,7 +24,8 @@ constexpr bool IsHexDigit(char16_t unit) { return DigitValue(unit) < HEXADECIMAL
 /// The decimal text of the value.
 String NumberToString(std::uint32_t value);
 
-/// Never fails, like `strtoull`: "12x" is 12, "x" is 0, and a number that does not fit is the largest that does.
+/// Reads like `strtoull` and refuses no text: "12x" is 12, "x" is 0, and a number that does not fit is the largest that
+/// does. It copies the text first, so it can throw `std::bad_alloc`.
 void ParseUInt64(const String& text, std::uint64_t& out);
 
 /// The low 32 bits of the same.

@@ -31,7 +31,8 @@ class ResolveStrategy : Common::NonCopyable, public std::enable_shared_from_this
   /// The native path that the key stands for.
   virtual Common::String GetPath(const ItemKey& key) const = 0;
 
-  /// Refuses a leaf type, such as that of files, by throwing `ERROR_PARENT_TYPE_NOT_SUPPORTED`.
+  /// Returns for a root type or a type whose items may hold others, and throws `ERROR_PARENT_TYPE_NOT_SUPPORTED` for
+  /// any other id: a leaf type such as that of files, an unknown id or the empty one.
   virtual void EnsureParentTypeSupported(const std::string& typeId) const = 0;
 
   /// The keys of the root items.

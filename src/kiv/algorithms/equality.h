@@ -1,7 +1,10 @@
 #pragma once
 
-/// Equality by content, without conversions: 5 as a byte is not 5 as a word. Doubles go by `==`, so beware of NaNs, and
-/// errors by `CompareErrors`. Nothing here allocates, except to compare the arguments of errors.
+/// Equality by content, without conversions: 5 as a byte is not 5 as a word. Two doubles go by `==`, so 0.0 equals -0.0
+/// and a NaN equals no double, not even another NaN. But a unit is equal to itself before its value is looked at: with
+/// `AreUnitsEqual` a unit that holds a NaN equals itself, and so does a tree with NaNs compared with itself, while
+/// `AreValuesEqual` of one unit that holds a NaN with itself is false. Errors go by `CompareErrors`. Nothing here
+/// allocates, except to compare the arguments of errors.
 
 #include "kiv/view.h"
 
