@@ -382,7 +382,7 @@ class KIVSerializer final : public KivAwareSerializer {
 
   Serializer& SerializeUnit(const MetaInfo& info, const View::Unit* unit) override {
     if (unit)
-      return AddValue(info, Util::CopyUnit(*unit, factory_));
+      return AddValue(info, Util::CopyUnitWithValue(*unit, factory_));
     UnitPtr nil = factory_.CreateNil();
     Util::AddFlagTrait(*nil, "IsEmpty", factory_);
     return AddValue(info, std::move(nil));

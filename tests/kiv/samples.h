@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -47,6 +48,30 @@ class ForeignUnit final : public Kiv::View::Unit {
  private:
   const std::function<void(Visitor&)> accept_;
   const Tree traitsOf_;
+};
+
+/// An array that is none of ours, over units that it does not own.
+class ForeignArray final : public Kiv::View::ArrayValue {
+  using Processor = Kiv::ItemProcessor<const Kiv::View::Unit>;
+
+ public:
+  explicit ForeignArray(std::vector<const Kiv::View::Unit*> elements) : elements_(std::move(elements)) {}
+
+  bool IsEmpty() const override { return elements_.empty(); }
+  std::uint64_t GetSize() const override { return elements_.size(); }
+  bool Front(Processor& processor) const override { return At(0, processor); }
+  bool Back(Processor& processor) const override { return At(GetSize() - 1, processor); }
+  bool At(std::uint64_t index, Processor& processor) const override { return processor.Process(*elements_.at(index)); }
+
+  void ForEach(Processor& processor) const override {
+    for (const Kiv::View::Unit* element : elements_) {
+      if (processor.Process(*element))
+        return;
+    }
+  }
+
+ private:
+  const std::vector<const Kiv::View::Unit*> elements_;
 };
 
 /// Expects the call to throw exactly an `Exception`, raised at "file:function" within the sources of Kiv.

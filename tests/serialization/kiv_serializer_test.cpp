@@ -12,6 +12,7 @@
 #include "kiv/processors.h"
 #include "kiv/visitors.h"
 #include "serialization/containers.h"
+#include "tests/kiv/samples.h"
 #include "tests/support/allocations.h"
 #include "tests/support/errors.h"
 #include "tests/support/trace_log.h"
@@ -187,6 +188,14 @@ TEST_F(KivSerializer, CopiesUnitsThroughItsKivFace) {
   face->SerializeUnit(MetaInfo("b"), nullptr);
   Play(*face, ")");
   EXPECT_EQ(ShowOutput(), "{a=[x]<IsContainer=vector> b=nil<IsEmpty=nil>}");
+
+  Restart();
+  face = static_cast<KivAwareSerializer*>(serializer.get());
+  for (const Testing::Tree& traitsOf : {Testing::Nil(), Testing::Nil().With("t")}) {
+    const Testing::ForeignUnit visitsNothing([](Kiv::View::UnitReader&) {}, traitsOf);
+    Testing::ExpectRaised(NULL_ARGUMENT, "copy:CopyUnit", [&] { face->SerializeUnit(MetaInfo("c"), &visitsNothing); });
+  }
+  EXPECT_EQ(ShowOutput(), "no output");
 }
 
 TEST_F(KivSerializer, KnowsTheInnermostObjectAndRefusesToGoBeyondTheOutermost) {

@@ -9,8 +9,8 @@ namespace Kiv {
 ///
 /// Everything is checked before anything is written. Outside arrays, each unit of the source needs a counterpart in the
 /// target (or `AssignPropertyMissing` is raised) that has its traits (`AssignTraitMismatch`) and its kind
-/// (`AssignKindMismatch`). Only a lack of memory can leave the target partly written, or an array element that
-/// `CopyUnit` refuses.
+/// (`AssignKindMismatch`). Only a lack of memory can leave the target partly written, or an array element that visits
+/// nothing (`NullArgument`).
 void Assign(Modification::Unit& target, const View::Unit& source, Construction::UnitFactory& factory);
 
 }  // namespace Kiv

@@ -12,6 +12,11 @@ constexpr Common::SourceFile SOURCE{"enterprise/common/kiv/copy", 0x4d81e7a3b62f
 using Construction::UnitFactory;
 using UnitPointer = std::unique_ptr<Construction::Unit>;
 
+void RequireCopy(const UnitPointer& copy) {
+  if (!copy)
+    ThrowNullArgument(SOURCE.At("CopyUnit", __LINE__));
+}
+
 UnitPointer CopyValue(const View::NilValue&, UnitFactory& factory) { return factory.CreateNil(); }
 
 template <typename Face>
@@ -45,13 +50,19 @@ UnitPointer CopyValue(const View::CompositeValue& source, UnitFactory& factory) 
 UnitPointer CopyUnit(const View::Unit& source, UnitFactory& factory) {
   UnitPointer copy;
   VisitValue(source, [&](const auto& value) { copy = CopyValue(value, factory); });
-  if (!copy)
-    ThrowNullArgument(SOURCE.At("CopyUnit", __LINE__));
   ForEach(source.GetTraits(), [&](const View::Trait& trait) {
+    // Traits need a unit to sit on; without traits, the holder that would take the copy refuses it.
+    RequireCopy(copy);
     UnitPointer valueCopy = CopyUnit(trait.GetValue(), factory);
     auto traitCopy = factory.CreateTrait(trait.GetName(), valueCopy);
     copy->GetTraits().Add(traitCopy);
   });
+  return copy;
+}
+
+UnitPointer CopyUnitWithValue(const View::Unit& source, UnitFactory& factory) {
+  UnitPointer copy = CopyUnit(source, factory);
+  RequireCopy(copy);
   return copy;
 }
 

@@ -14,7 +14,7 @@ constexpr Common::SourceFile SOURCE{"enterprise/common/kiv/array_value_holder", 
 void ArrayValueHolder::Insert(std::uint64_t index, std::unique_ptr<View::Unit> source) {
   CheckInsertion(index, source.get());
   Construction::InMemoryUnitFactory factory;
-  elements_.insert(elements_.begin() + index, Util::CopyUnit(*source, factory));
+  elements_.insert(elements_.begin() + index, Util::CopyUnitWithValue(*source, factory));
 }
 
 void ArrayValueHolder::Insert(std::uint64_t index, std::unique_ptr<Construction::Unit>& unit) {

@@ -1,10 +1,13 @@
 #include "kiv/algorithms/copy.h"
 
 #include <cstdint>
+#include <functional>
 #include <new>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "kiv/algorithms/assign.h"
 #include "kiv/algorithms/equality.h"
 #include "tests/kiv/samples.h"
 #include "tests/support/allocations.h"
@@ -40,6 +43,33 @@ TEST(CopyUnit, CopiesEverythingOrLeavesNothingBehind) {
       break;
     }
   }
+}
+
+TEST(CopyUnit, LeavesAUnitThatVisitsNothingToTheHolderThatWouldTakeIt) {
+  const Testing::ForeignUnit bare([](View::UnitReader&) {});
+  const Testing::ForeignUnit traited([](View::UnitReader&) {}, Testing::Nil().With("t"));
+  const Testing::ForeignArray bareElements({&bare});
+  const Testing::ForeignArray traitedElements({&traited});
+  const Testing::ForeignUnit bareInArray([&](View::UnitReader& reader) { reader.Visit(bareElements); });
+  const Testing::ForeignUnit traitedInArray([&](View::UnitReader& reader) { reader.Visit(traitedElements); });
+
+  const Tree composite = Testing::Composite({{"b", 1}});
+  const Tree array = Testing::Array({1});
+  const struct {
+    std::string site;
+    std::function<void()> call;
+  } cases[] = {
+      {"array_value_holder:Insert", [&] { CopyUnit(bareInArray, Testing::Factory()); }},
+      {"property_holder:PropertyHolder", [&] { AddProperty(*composite, "a", bare, Testing::Factory()); }},
+      {"array_value_holder:Insert", [&] { Assign(*array, bareInArray, Testing::Factory()); }},
+      // Those crashed once, for want of a unit to carry the traits.
+      {"copy:CopyUnit", [&] { CopyUnit(traited, Testing::Factory()); }},
+      {"copy:CopyUnit", [&] { CopyUnit(traitedInArray, Testing::Factory()); }},
+  };
+  for (const auto& [site, call] : cases)
+    Testing::ExpectRaised(0xFA000B, site, call);
+  EXPECT_EQ(composite, Testing::Composite({{"b", 1}}));
+  EXPECT_FALSE(CopyUnit(bare, Testing::Factory()));
 }
 
 }  // namespace
