@@ -19,7 +19,7 @@ using FileStatus = struct ::stat;
 using Line = std::array<char, COMMAND_LINE_CAPACITY>;
 using Path = std::array<char, PATH_MAX>;
 
-/// Uses neither a stream nor `SafeClose`: both take memory, and the latter aborts when its look-up gets none.
+/// Uses neither a stream nor `SafeClose`, as both may take memory.
 std::optional<Line> ReadFirstLine(const Path& path) {
   const int fd = ::open(path.data(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)

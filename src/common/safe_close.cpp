@@ -1,10 +1,13 @@
 #include "common/safe_close.h"
 
 #include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,33 +33,52 @@ void ReportMisuse() {
     std::abort();
 }
 
+constexpr const char* LIBC = "libc.so.6";
+
 void* LookUpInLibc(const char* name) {
-  void* libc = ::dlopen("libc.so.6", RTLD_NOW);
+  void* libc = ::dlopen(LIBC, RTLD_NOW);
   void* function = libc ? ::dlsym(libc, name) : nullptr;
-  if (function)
+  if (!function && libc)
+    ::dlclose(libc);
+  return function;
+}
+
+/// Asks the loader for its list of objects, which takes no memory.
+bool IsLibcLoaded() {
+  const auto isLibc = [](::dl_phdr_info* object, std::size_t, void*) {
+    const char* slash = std::strrchr(object->dlpi_name, '/');
+    return std::strcmp(slash ? slash + 1 : object->dlpi_name, LIBC) == 0 ? 1 : 0;
+  };
+  return ::dl_iterate_phdr(isLibc, nullptr) != 0;
+}
+
+/// `linked` is the function that this library was linked with.
+template <typename Function>
+Function* Resolve(std::atomic<Function*>& known, const char* name, Function* linked) {
+  if (!known.load())
+    known.store(reinterpret_cast<Function*>(LookUpInLibc(name)));
+  if (Function* function = known.load())
     return function;
 
-  if (libc)
-    ::dlclose(libc);
+  // With the C library loaded, the loader failed for want of memory. The linked function is the C library's own unless
+  // the process has put another in its place, and it is not kept, so that a later close looks the function up again.
+  if (IsLibcLoaded())
+    return linked;
   ReportMisuse();
   std::abort();
 }
 
-template <typename Function>
-Function* Resolve(std::atomic<Function*>& known, const char* name) {
-  if (!known.load())
-    known.store(reinterpret_cast<Function*>(LookUpInLibc(name)));
-  return known.load();
-}
+int CloseAsLinked(int fd) { return ::close(fd); }
+int FcloseAsLinked(std::FILE* stream) { return std::fclose(stream); }
 
 auto ResolveLibcClose() {
   static constinit std::atomic<int (*)(int)> known{nullptr};
-  return Resolve(known, "close");
+  return Resolve(known, "close", CloseAsLinked);
 }
 
 auto ResolveLibcFclose() {
   static constinit std::atomic<int (*)(std::FILE*)> known{nullptr};
-  return Resolve(known, "fclose");
+  return Resolve(known, "fclose", FcloseAsLinked);
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "common/backtrace.h"
 #include "common/safe_assert.h"
+#include "tests/support/allocations.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/trace_log.h"
 
@@ -75,6 +77,22 @@ TEST(SafeAssertDeathTest, OutlivesALogThatCannotBeClosed) {
     std::exit(AssertFailed("late", "some/file", 1));
   };
   EXPECT_EXIT(run(), ExitedWithCode(1), testing::IsEmpty());
+}
+
+TEST(SafeAssertDeathTest, LooksForADebuggerWithoutMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The sanitizers' allocators do not answer null.";
+#endif
+  const std::pair<const char*, std::string> cases[] = {{"break", ""}, {"log stack msgbox", REPORT}};
+  for (const auto& [mode, output] : cases) {
+    const auto reportWithoutMemory = [&, mode = mode] {
+      SetVariable("ZENTRIX_SAFE_ASSERT", mode);
+      SetVariable("ZENTRIX_SAFE_ASSERT_LOGFILE", nullptr);
+      Testing::ExhaustMemory();
+      ::_exit(AssertFailed("a == b", "some/file", 12));
+    };
+    EXPECT_EXIT(reportWithoutMemory(), ExitedWithCode(1), testing::Eq(output)) << mode;
+  }
 }
 
 /// Plays the debugger to a child that reports; true when the child stopped at a trap with its report on the disk.

@@ -55,6 +55,35 @@ TEST(SafeCloseDeathTest, AbortsOnAStreamThatCannotBeClosed) {
   EXPECT_EXIT(loseData(), testing::KilledBySignal(SIGABRT), "");
 }
 
+TEST(SafeCloseDeathTest, ClosesAsUsualWhenTheFunctionCannotBeLookedUpForWantOfMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The sanitizers' allocators do not answer null.";
+#endif
+  const struct {
+    const char* mode;
+    bool stream;
+    int fd;
+    std::function<bool(int)> ending;
+  } cases[] = {{nullptr, false, STDERR_FILENO, testing::ExitedWithCode(0)},
+               {"break", false, STDERR_FILENO, testing::ExitedWithCode(0)},
+               {nullptr, true, STDERR_FILENO, testing::ExitedWithCode(0)},
+               {"", false, -1, testing::ExitedWithCode(EBADF)},
+               {nullptr, false, -1, testing::KilledBySignal(SIGABRT)}};
+  const ScopeExit restore([] { ::unsetenv("ZENTRIX_SAFE_CLOSE"); });
+  for (const auto& row : cases) {
+    row.mode ? ::setenv("ZENTRIX_SAFE_CLOSE", row.mode, 1) : ::unsetenv("ZENTRIX_SAFE_CLOSE");
+    // The first close of the process looks the function up.
+    const auto closeWithoutMemory = [&] {
+      const int fd = row.fd < 0 ? row.fd : ::dup(row.fd);
+      std::FILE* stream = row.stream ? ::fdopen(fd, "w") : nullptr;
+      Testing::ExhaustMemory();
+      const int result = stream ? SafeFclose(stream) : SafeClose(fd);
+      ::_exit(result == 0 ? 0 : errno);
+    };
+    EXPECT_EXIT(closeWithoutMemory(), row.ending, "") << "row " << &row - cases;
+  }
+}
+
 // For the thread sanitizer: both threads may be the first to look the function up.
 TEST(SafeClose, ClosesOnSeveralThreadsAtOnce) {
   const int first = ::dup(STDERR_FILENO);

@@ -1,6 +1,10 @@
 #include "tests/support/allocations.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -30,6 +34,27 @@ void* AllocateOrThrow(std::size_t size) {
   throw std::bad_alloc();
 }
 
+/// What the process has mapped, in bytes.
+std::size_t MappedSize() {
+  std::size_t pages = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%zu", &pages) != 1)
+      pages = 0;
+    std::fclose(statm);
+  }
+  return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+/// Maps the stack that the calls to come may need, since it could not grow later.
+[[gnu::noinline]] char ReserveStack() {
+  constexpr std::size_t STACK_RESERVE = 1 << 20;
+  constexpr std::size_t PAGE = 1 << 12;
+  volatile char reserve[STACK_RESERVE];
+  for (std::size_t offset = 0; offset < STACK_RESERVE; offset += PAGE)
+    reserve[offset] = 0;
+  return reserve[0];
+}
+
 void Deallocate(void* block) noexcept {
   if (block && unwatchedDepth == 0)
     deallocations.fetch_add(1, RELAXED);
@@ -54,6 +79,24 @@ AllocationFault::AllocationFault(std::int64_t nth) {
 AllocationFault::~AllocationFault() { failingAllocation.store(NEVER, RELAXED); }
 
 bool AllocationFault::HasFired() const { return allocations.load(RELAXED) >= failingAllocation.load(RELAXED); }
+
+void ExhaustMemory() {
+  static_cast<void>(ReserveStack());
+  rlimit limit{};
+  ::getrlimit(RLIMIT_AS, &limit);
+  limit.rlim_cur = MappedSize();
+  ::setrlimit(RLIMIT_AS, &limit);
+
+  // Each block keeps the one before, so that none is lost.
+  constexpr std::size_t LARGEST_BLOCK = 1 << 20;
+  void* taken = nullptr;
+  for (std::size_t size = LARGEST_BLOCK; size >= sizeof taken; size /= 2) {
+    while (void* block = std::malloc(size)) {
+      *static_cast<void**>(block) = taken;
+      taken = block;
+    }
+  }
+}
 
 UnwatchedAllocations::UnwatchedAllocations() { ++unwatchedDepth; }
 

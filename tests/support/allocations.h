@@ -39,4 +39,8 @@ class UnwatchedAllocations : Common::NonCopyable {
   ~UnwatchedAllocations();
 };
 
+/// Leaves the process without memory: no more can be mapped, and what the heap has left is taken. For a process of its
+/// own, which should end with `_exit`. The sanitizers' allocators do not answer null, so it is not for their builds.
+void ExhaustMemory();
+
 }  // namespace Testing
