@@ -1,8 +1,13 @@
-// The positions of the virtual operations are the contract with the host, and no other test would see them move.
+// The positions and types of the virtual operations are the contract with the host, and no other test would see them
+// change. Each row spells the operation's whole type, so a row that no longer fits stops the build.
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,18 @@ using Testing::DESTRUCTOR;
 using Testing::ExpectSlots;
 using Testing::Slot;
 
+// The visitors and the factory take their value types from this list, so it is spelled out here once.
+static_assert(
+    std::is_same_v<KindList<void, std::type_identity_t, std::type_identity_t, void, void>,
+                   std::tuple<void, bool, unsigned char, signed char, unsigned short, short, unsigned int, int,
+                              unsigned long long, long long, double, std::vector<unsigned char>,
+                              Common::GuidTemplate<Common::LittleEndian>, std::u16string, Common::Error, void, void>>,
+    "the value types of the kinds, in the order of the kinds");
+static_assert(Testing::STANDS_FOR<Blob::value_type, unsigned char, 1> &&
+              std::is_same_v<Blob, std::vector<unsigned char>>);
+static_assert(Testing::STANDS_FOR<Common::String::value_type, char16_t, 2> &&
+              std::is_same_v<Common::String, std::u16string>);
+
 template <typename Visitor, KindIndex... KIND>
 void ExpectVisitsInKindOrder(std::integer_sequence<KindIndex, KIND...>) {
   ExpectSlots<Visitor>({DESTRUCTOR, Slot<void(typename Visitor::template Value<KIND>&), Visitor>(&Visitor::Visit)...});
@@ -23,46 +40,55 @@ void ExpectVisitsInKindOrder(std::integer_sequence<KindIndex, KIND...>) {
 
 TEST(KivInterfaces, UnitsAndValuesKeepTheirSlots) {
   using Traits = ItemProcessor<const View::Trait>&;
-  ExpectSlots<Construction::Unit>({DESTRUCTOR, Slot(&View::Unit::Accept), Slot(&View::Unit::GetTraits),
+  ExpectSlots<Construction::Unit>({DESTRUCTOR, Slot<void(View::UnitReader&) const>(&View::Unit::Accept),
+                                   Slot<const View::Traits&() const>(&View::Unit::GetTraits),
                                    Slot<void(Modification::UnitWriter&)>(&Modification::Unit::Accept),
                                    Slot<void(Construction::UnitBuilder&)>(&Construction::Unit::Accept),
                                    Slot<Construction::Traits&()>(&Construction::Unit::GetTraits)});
   ExpectSlots<Construction::Traits>({DESTRUCTOR, Slot<void(Traits) const>(&View::Traits::ForEach),
                                      Slot<void(const Name&, Traits) const>(&View::Traits::ForEach),
-                                     Slot(&Construction::Traits::Add), Slot(&Construction::Traits::Remove)});
-  ExpectSlots<View::Trait>({DESTRUCTOR, Slot(&View::Trait::GetName), Slot(&View::Trait::GetValue)});
-  ExpectSlots<Construction::Property>({DESTRUCTOR, Slot(&View::Property::GetName), Slot(&View::Property::GetUnit),
+                                     Slot<void(std::unique_ptr<View::Trait>&)>(&Construction::Traits::Add),
+                                     Slot<std::uint32_t(const Name&)>(&Construction::Traits::Remove)});
+  ExpectSlots<View::Trait>({DESTRUCTOR, Slot<const Name&() const>(&View::Trait::GetName),
+                            Slot<const View::Unit&() const>(&View::Trait::GetValue)});
+  ExpectSlots<Modification::Property>({DESTRUCTOR, Slot<const Name&() const>(&View::Property::GetName),
+                                       Slot<const View::Unit&() const>(&View::Property::GetUnit),
+                                       Slot<Modification::Unit&()>(&Modification::Property::GetUnit)});
+  ExpectSlots<Construction::Property>({DESTRUCTOR, Slot<const Name&() const>(&View::Property::GetName),
+                                       Slot<const View::Unit&() const>(&View::Property::GetUnit),
                                        Slot<Construction::Unit&()>(&Construction::Property::GetUnit)});
   ExpectSlots<Construction::NilValue>({DESTRUCTOR});
-  ExpectSlots<Construction::ScalarValue<int>>(
-      {DESTRUCTOR, Slot(&View::ScalarValue<int>::Get), Slot(&Modification::ScalarValue<int>::Set)});
-  ExpectSlots<Construction::ComplexValue<Blob>>(
-      {DESTRUCTOR, Slot(&View::ComplexValue<Blob>::Get), Slot(&Modification::ComplexValue<Blob>::Set)});
+  ExpectSlots<Construction::ScalarValue<int>>({DESTRUCTOR, Slot<int() const>(&View::ScalarValue<int>::Get),
+                                               Slot<void(int)>(&Modification::ScalarValue<int>::Set)});
+  ExpectSlots<Construction::ComplexValue<Blob>>({DESTRUCTOR, Slot<const Blob&() const>(&View::ComplexValue<Blob>::Get),
+                                                 Slot<void(const Blob&)>(&Modification::ComplexValue<Blob>::Set)});
 }
 
 TEST(KivInterfaces, ArraysKeepTheirSlots) {
   using V = View::ArrayValue;
   using M = Modification::ArrayValue;
   using C = Construction::ArrayValue;
+  using Reader = ItemProcessor<const View::Unit>&;
   using Modifier = ItemProcessor<Modification::Unit>&;
   using Builder = ItemProcessor<Construction::Unit>&;
+  using Copied = std::unique_ptr<View::Unit>;
   using Owned = std::unique_ptr<Construction::Unit>&;
   ExpectSlots<C>({DESTRUCTOR,
-                  Slot(&V::IsEmpty),
-                  Slot(&V::GetSize),
-                  Slot(&V::Front),
-                  Slot(&V::Back),
-                  Slot(&V::At),
-                  Slot(&V::ForEach),
-                  Slot(&M::Clear),
-                  Slot(&M::Insert),
-                  Slot(&M::Remove),
+                  Slot<bool() const>(&V::IsEmpty),
+                  Slot<std::uint64_t() const>(&V::GetSize),
+                  Slot<bool(Reader) const>(&V::Front),
+                  Slot<bool(Reader) const>(&V::Back),
+                  Slot<bool(std::uint64_t, Reader) const>(&V::At),
+                  Slot<void(Reader) const>(&V::ForEach),
+                  Slot<void()>(&M::Clear),
+                  Slot<void(std::uint64_t, Copied)>(&M::Insert),
+                  Slot<void(std::uint64_t)>(&M::Remove),
                   Slot<bool(Modifier)>(&M::Front),
                   Slot<bool(Modifier)>(&M::Back),
-                  Slot(&M::PushBack),
-                  Slot(&M::PushFront),
-                  Slot(&M::PopBack),
-                  Slot(&M::PopFront),
+                  Slot<void(Copied)>(&M::PushBack),
+                  Slot<void(Copied)>(&M::PushFront),
+                  Slot<void()>(&M::PopBack),
+                  Slot<void()>(&M::PopFront),
                   Slot<bool(std::uint64_t, Modifier)>(&M::At),
                   Slot<void(Modifier)>(&M::ForEach),
                   Slot<void(std::uint64_t, Owned)>(&C::Insert),
@@ -78,19 +104,23 @@ TEST(KivInterfaces, CompositesKeepTheirSlots) {
   using V = View::CompositeValue;
   using M = Modification::CompositeValue;
   using C = Construction::CompositeValue;
+  using Reader = ItemProcessor<const View::Property>&;
   using Modifier = ItemProcessor<Modification::Property>&;
   using Builder = ItemProcessor<Construction::Property>&;
-  ExpectSlots<C>({DESTRUCTOR, Slot(&V::ForEach), Slot(&V::Find), Slot(&V::GetIterator),
+  ExpectSlots<C>({DESTRUCTOR, Slot<void(Reader) const>(&V::ForEach), Slot<bool(const Name&, Reader) const>(&V::Find),
+                  Slot<PropertyIterator<const View::Property>() const>(&V::GetIterator),
                   Slot<void(Modifier)>(&M::ForEach), Slot<bool(const Name&, Modifier)>(&M::Find),
-                  Slot<void(Builder)>(&C::ForEach), Slot<bool(const Name&, Builder)>(&C::Find), Slot(&C::Set),
-                  Slot(&C::Remove), Slot<PropertyIterator<Construction::Property>()>(&C::GetIterator)});
+                  Slot<void(Builder)>(&C::ForEach), Slot<bool(const Name&, Builder)>(&C::Find),
+                  Slot<void(std::unique_ptr<Construction::Property>&)>(&C::Set), Slot<void(const Name&)>(&C::Remove),
+                  Slot<PropertyIterator<Construction::Property>()>(&C::GetIterator)});
 }
 
 TEST(KivInterfaces, ProcessorsAndIteratorsKeepTheirSlots) {
   using Processor = ItemProcessor<const View::Unit>;
   using State = PropertyIterator<const View::Property>::State;
-  ExpectSlots<Processor>({DESTRUCTOR, Slot(&Processor::Process)});
-  ExpectSlots<State>({DESTRUCTOR, Slot(&State::Current), Slot(&State::Next), Slot(&State::IsValid)});
+  ExpectSlots<Processor>({DESTRUCTOR, Slot<bool(const View::Unit&)>(&Processor::Process)});
+  ExpectSlots<State>({DESTRUCTOR, Slot<const View::Property&() const>(&State::Current), Slot<void()>(&State::Next),
+                      Slot<bool() const>(&State::IsValid)});
 }
 
 TEST(KivInterfaces, VisitorsAndFactoriesGoInTheOrderOfTheKinds) {
@@ -100,26 +130,27 @@ TEST(KivInterfaces, VisitorsAndFactoriesGoInTheOrderOfTheKinds) {
   ExpectVisitsInKindOrder<Construction::UnitBuilder>(KINDS);
 
   using F = Construction::UnitFactory;
+  using Made = std::unique_ptr<Construction::Unit>;
   ExpectSlots<F>({DESTRUCTOR,
-                  Slot(&F::CreateNil),
-                  Slot(&F::CreateBoolean),
-                  Slot(&F::CreateByte),
-                  Slot(&F::CreateSByte),
-                  Slot(&F::CreateWord),
-                  Slot(&F::CreateSWord),
-                  Slot(&F::CreateDWord),
-                  Slot(&F::CreateSDWord),
-                  Slot(&F::CreateQWord),
-                  Slot(&F::CreateSQWord),
-                  Slot(&F::CreateDouble),
-                  Slot(&F::CreateBlob),
-                  Slot(&F::CreateGuid),
-                  Slot(&F::CreateString),
-                  Slot(&F::CreateError),
-                  Slot(&F::CreateArray),
-                  Slot(&F::CreateComposite),
-                  Slot(&F::CreateTrait),
-                  Slot(&F::CreateProperty)});
+                  Slot<Made()>(&F::CreateNil),
+                  Slot<Made(bool)>(&F::CreateBoolean),
+                  Slot<Made(unsigned char)>(&F::CreateByte),
+                  Slot<Made(signed char)>(&F::CreateSByte),
+                  Slot<Made(unsigned short)>(&F::CreateWord),
+                  Slot<Made(short)>(&F::CreateSWord),
+                  Slot<Made(unsigned int)>(&F::CreateDWord),
+                  Slot<Made(int)>(&F::CreateSDWord),
+                  Slot<Made(unsigned long long)>(&F::CreateQWord),
+                  Slot<Made(long long)>(&F::CreateSQWord),
+                  Slot<Made(double)>(&F::CreateDouble),
+                  Slot<Made(const Blob&)>(&F::CreateBlob),
+                  Slot<Made(const Common::Guid&)>(&F::CreateGuid),
+                  Slot<Made(const Common::String&)>(&F::CreateString),
+                  Slot<Made(const Common::Error&)>(&F::CreateError),
+                  Slot<Made()>(&F::CreateArray),
+                  Slot<Made()>(&F::CreateComposite),
+                  Slot<std::unique_ptr<View::Trait>(const Name&, Made&)>(&F::CreateTrait),
+                  Slot<std::unique_ptr<Construction::Property>(const Name&, Made&)>(&F::CreateProperty)});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// What a host has compiled in: slots, layouts and numbers. The stand-in shares our headers and moves with them, so no
-// other test would see these change. The slots of the unit trees are in `tests/kiv/interfaces_test.cpp`.
+// What a host has compiled in: slots and the types of their operations, layouts, widths and numbers. The stand-in
+// shares our headers and moves with them, so no other test would see these change. Each slot's row spells the
+// operation's whole type, so a row that no longer fits stops the build. The slots of the unit trees are in
+// `tests/kiv/interfaces_test.cpp`.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "addon/error_codes.h"
 #include "addon/loader_provider_client.h"
 #include "async/error_codes.h"
+#include "async/host_imports.h"
 #include "async/service.h"
 #include "async/synchronization_callback.h"
 #include "common/error_info.h"
@@ -26,7 +30,9 @@
 #include "items/error_codes.h"
 #include "items/item_provider_addon.h"
 #include "kiv/access/error_codes.h"
+#include "kiv/host_imports.h"
 #include "local_files/error_codes.h"
+#include "plugin/load_addons.h"
 #include "protection/error_codes.h"
 #include "protection/protection_addon.h"
 #include "serialization/error_codes.h"
@@ -44,20 +50,51 @@ namespace Zmk = Vosk::Zmk;
 using Testing::DESTRUCTOR;
 using Testing::ExpectSlots;
 using Testing::Slot;
+using Testing::STANDS_FOR;
+
+using JobPointer = std::shared_ptr<Async::Job>;
+using SharedUnit = std::shared_ptr<const Kiv::View::Unit>;
+using Variant = boost::variant<std::u16string, std::uint64_t, std::uint32_t, std::int64_t, std::int32_t, bool>;
+
+static_assert(STANDS_FOR<Core::ComponentId, std::uint32_t, 4>);
+static_assert(STANDS_FOR<Common::ErrorCode, std::uint32_t, 4>);
+static_assert(STANDS_FOR<Common::TextReference, std::uint64_t, 8>);
+static_assert(STANDS_FOR<std::underlying_type_t<Common::TextId>, std::uint32_t, 4>);
+static_assert(STANDS_FOR<Common::String::value_type, char16_t, 2> && std::is_same_v<Common::String, std::u16string>);
+static_assert(STANDS_FOR<Common::Guid, Common::GuidTemplate<Common::LittleEndian>, 16>);
+static_assert(STANDS_FOR<Zmk::ItemProvider::Options, SharedUnit, 16>);
+static_assert(STANDS_FOR<Files::VfsPropertyValue, Variant, 40>);
+static_assert(STANDS_FOR<Files::VfsProperties, std::map<std::string, Variant>, 48>);
+static_assert(STANDS_FOR<ResourceApi::LanguageCallback, void (*)(), 8>);
+
+// The functions that cross by name. Those of C linkage would still link with another type.
+static_assert(std::is_same_v<decltype(LoadAddons), void(Core::AddonRegistrar*)>);
+static_assert(std::is_same_v<decltype(Logging_GetTracer), Logging::Tracer*()>);
+static_assert(std::is_same_v<decltype(hxq_text_bundle_get_text), const void*()>);
+static_assert(std::is_same_v<decltype(GetKivViewUnitFactory), void(Kiv::Construction::UnitFactory**)>);
+static_assert(std::is_same_v<decltype(GetAsyncService), void(Async::Service**)>);
+static_assert(std::is_same_v<decltype(ResourceApi::SubscribeLanguageEvents), void(void (*)())>);
+static_assert(std::is_same_v<decltype(ResourceApi::UnsubscribeLanguageEvents), void(void (*)())>);
 
 TEST(Boundary, TheRuntimeAndTheAddonsKeepTheirSlots) {
   using Common::DynamicCaster, Common::Error, Logging::Tracer;
   using Core::Addon, Core::AddonLoaderProvider, Core::AddonRegistrar, Core::AddonsLoader, Core::ComponentRegistry;
+  using Text = void(void*, int, std::uint16_t, std::uint16_t, const char16_t*);
+  using ExtendedText = void(void*, int, std::uint16_t, std::uint16_t, const char16_t*, std::uint64_t, std::uint32_t);
 
-  ExpectSlots<Error>({Slot(&Error::DummyVirtualMethod)});
-  ExpectSlots<Tracer>({DESTRUCTOR, Slot(&Tracer::Trace), Slot(&Tracer::TraceEx), Slot(&Tracer::TraceError)});
-  ExpectSlots<DynamicCaster>({DESTRUCTOR, Slot(&DynamicCaster::CastTo)});
-  ExpectSlots<Addon>({DESTRUCTOR, Slot(&Addon::CastTo), Slot(&Addon::GetName), Slot(&Addon::GetNumber),
-                      Slot(&Addon::SetLoaderProviderClient)});
-  ExpectSlots<AddonRegistrar>({Slot(&AddonRegistrar::RegisterAddon)});
-  ExpectSlots<AddonLoaderProvider>({DESTRUCTOR, Slot(&AddonLoaderProvider::GetLoader)});
-  ExpectSlots<AddonsLoader>({Slot(&AddonsLoader::LoadModule), Slot(&AddonsLoader::UnloadModule), DESTRUCTOR});
-  ExpectSlots<ComponentRegistry>({DESTRUCTOR, Slot(&ComponentRegistry::FindComponent)});
+  ExpectSlots<Error>({Slot<void()>(&Error::DummyVirtualMethod)});
+  ExpectSlots<Tracer>({DESTRUCTOR, Slot<Text>(&Tracer::Trace), Slot<ExtendedText>(&Tracer::TraceEx),
+                       Slot<void(void*, int, const Error&)>(&Tracer::TraceError)});
+  ExpectSlots<DynamicCaster>({DESTRUCTOR, Slot<void*(const char*)>(&DynamicCaster::CastTo)});
+  ExpectSlots<Addon>({DESTRUCTOR, Slot<void*(const char*)>(&Addon::CastTo), Slot<std::string() const>(&Addon::GetName),
+                      Slot<std::uint32_t() const>(&Addon::GetNumber),
+                      Slot<void(const Core::LoaderProviderSettings&)>(&Addon::SetLoaderProviderClient)});
+  ExpectSlots<AddonRegistrar>({Slot<void(std::unique_ptr<Addon>&)>(&AddonRegistrar::RegisterAddon)});
+  ExpectSlots<AddonLoaderProvider>(
+      {DESTRUCTOR, Slot<std::shared_ptr<AddonsLoader>()>(&AddonLoaderProvider::GetLoader)});
+  ExpectSlots<AddonsLoader>({Slot<Error(const Common::String&)>(&AddonsLoader::LoadModule),
+                             Slot<void(const Common::String&)>(&AddonsLoader::UnloadModule), DESTRUCTOR});
+  ExpectSlots<ComponentRegistry>({DESTRUCTOR, Slot<DynamicCaster*(std::uint32_t)>(&ComponentRegistry::FindComponent)});
 }
 
 TEST(Boundary, JobsAndTheServiceKeepTheirSlots) {
@@ -67,78 +104,107 @@ TEST(Boundary, JobsAndTheServiceKeepTheirSlots) {
   using Environment = Async::ThreadEnvironment;
   using Environments = Async::ThreadEnvironmentProvider;
   using Storage = Async::SynchronizationCallbackStorage;
-  using Sharing = std::shared_ptr<Job>(const std::shared_ptr<Work>&, ActionHandler&);
-  using Taking = std::shared_ptr<Job>(std::shared_ptr<Work>&&, ActionHandler&);
+  using Sharing = JobPointer(const std::shared_ptr<Work>&, ActionHandler&);
+  using Taking = JobPointer(std::shared_ptr<Work>&&, ActionHandler&);
 
-  ExpectSlots<Action>({Slot(&Action::Perform), DESTRUCTOR});
-  ExpectSlots<ActionHandler>({Slot(&ActionHandler::Completed), DESTRUCTOR});
-  ExpectSlots<Job>({Slot(&Job::Describe), Slot(&Job::GetId), DESTRUCTOR, Slot(&Job::Cancel)});
-  ExpectSlots<Work>({DESTRUCTOR, Slot(&Work::Execute), Slot(&Work::Cancel)});
-  ExpectSlots<Service>({DESTRUCTOR, Slot(&Service::Execute), Slot<Sharing>(&Service::ExecuteShared),
-                        Slot<Taking>(&Service::ExecuteShared), Slot(&Service::GetThreadEnvironmentProvider),
-                        Slot(&Service::GetSynchronizationCallbackStorage), Slot(&Service::GetMetronomeSource)});
-  ExpectSlots<Environments>({DESTRUCTOR, Slot(&Environments::CaptureEnvironment)});
-  ExpectSlots<Environment>(
-      {DESTRUCTOR, Slot(&Environment::Enter), Slot(&Environment::Leave), Slot(&Environment::Restore)});
-  ExpectSlots<Storage>(
-      {DESTRUCTOR, Slot(&Storage::Top), Slot(&Storage::Push), Slot(&Storage::Pop), Slot(&Storage::Notify)});
-  ExpectSlots<Callback>(
-      {DESTRUCTOR, Slot(&Callback::GetNext), Slot(&Callback::SetNext), Slot(&Callback::OnSynchronize)});
-  ExpectSlots<MetronomeSource>({DESTRUCTOR, Slot(&MetronomeSource::GetMetronome)});
-  ExpectSlots<Metronome>({Slot(&Metronome::Perform), DESTRUCTOR});
+  ExpectSlots<Action>({Slot<JobPointer(ActionHandler&)>(&Action::Perform), DESTRUCTOR});
+  ExpectSlots<ActionHandler>({Slot<void(const Common::Error&)>(&ActionHandler::Completed), DESTRUCTOR});
+  ExpectSlots<Job>({Slot<Async::EntityDescription() const>(&Job::Describe), Slot<std::uint64_t() const>(&Job::GetId),
+                    DESTRUCTOR, Slot<void()>(&Job::Cancel)});
+  ExpectSlots<Work>({DESTRUCTOR, Slot<Common::Error()>(&Work::Execute), Slot<void()>(&Work::Cancel)});
+  ExpectSlots<Service>({DESTRUCTOR, Slot<JobPointer(Work&, ActionHandler&)>(&Service::Execute),
+                        Slot<Sharing>(&Service::ExecuteShared), Slot<Taking>(&Service::ExecuteShared),
+                        Slot<Environments*()>(&Service::GetThreadEnvironmentProvider),
+                        Slot<Storage*()>(&Service::GetSynchronizationCallbackStorage),
+                        Slot<MetronomeSource*()>(&Service::GetMetronomeSource)});
+  ExpectSlots<Environments>({DESTRUCTOR, Slot<std::shared_ptr<Environment>()>(&Environments::CaptureEnvironment)});
+  ExpectSlots<Environment>({DESTRUCTOR, Slot<void()>(&Environment::Enter), Slot<void()>(&Environment::Leave),
+                            Slot<void()>(&Environment::Restore)});
+  ExpectSlots<Storage>({DESTRUCTOR, Slot<Callback*()>(&Storage::Top), Slot<void(Callback*)>(&Storage::Push),
+                        Slot<Callback*()>(&Storage::Pop), Slot<void(void*)>(&Storage::Notify)});
+  ExpectSlots<Callback>({DESTRUCTOR, Slot<Callback*()>(&Callback::GetNext), Slot<void(Callback*)>(&Callback::SetNext),
+                         Slot<bool(void*)>(&Callback::OnSynchronize)});
+  ExpectSlots<MetronomeSource>({DESTRUCTOR, Slot<Metronome*(std::uint32_t)>(&MetronomeSource::GetMetronome)});
+  ExpectSlots<Metronome>({Slot<JobPointer(ActionHandler&)>(&Metronome::Perform), DESTRUCTOR});
 }
 
 TEST(Boundary, ItemsAndTheirProvidersKeepTheirSlots) {
-  using Zmk::Item, Zmk::ItemConsumer, Zmk::ItemType, Zmk::ItemTypeConsumer, Zmk::ItemUpdateSubscription;
+  using Async::ActionHandler, Zmk::Item, Zmk::ItemConsumer, Zmk::ItemKey, Zmk::ItemType, Zmk::ItemTypeConsumer,
+      Zmk::ItemUpdateSubscription;
   using Addon = Zmk::ItemProviderAddOn;
   using Provider = Zmk::ItemProvider;
   using RootKeyProvider = Pvx::RootKeyProviderComponent;
+  using Subscription = std::unique_ptr<ItemUpdateSubscription>&;
+  using Listing = JobPointer(const ItemKey&, const SharedUnit&, ItemConsumer&, ActionHandler&);
+  using Subscribing = JobPointer(const ItemKey&, const SharedUnit&, ItemConsumer&, Subscription, ActionHandler&);
 
-  ExpectSlots<Addon>({DESTRUCTOR, Slot(&Addon::GetProvider), Slot(&Addon::ReleaseProvider)});
-  ExpectSlots<Provider>({DESTRUCTOR, Slot(&Provider::GetItemTypes), Slot(&Provider::GetItem),
-                         Slot(&Provider::GetItemWithSubscription), Slot(&Provider::FindChild),
-                         Slot(&Provider::GetChildren), Slot(&Provider::GetChildrenWithSubscription)});
-  ExpectSlots<Item>({DESTRUCTOR, Slot(&Item::GetKey), Slot(&Item::GetUriName), Slot(&Item::GetName),
-                     Slot(&Item::GetAttributes), Slot(&Item::GetParents), Slot(&Item::Clone)});
-  ExpectSlots<ItemConsumer>({DESTRUCTOR, Slot(&ItemConsumer::Consume)});
+  ExpectSlots<Addon>({DESTRUCTOR, Slot<Common::Error(Core::ComponentRegistry&, Provider*&)>(&Addon::GetProvider),
+                      Slot<void()>(&Addon::ReleaseProvider)});
+  ExpectSlots<Provider>(
+      {DESTRUCTOR, Slot<JobPointer(ItemTypeConsumer&, ActionHandler&)>(&Provider::GetItemTypes),
+       Slot<Listing>(&Provider::GetItem), Slot<Subscribing>(&Provider::GetItemWithSubscription),
+       Slot<JobPointer(const ItemKey&, const Zmk::ItemName&, const SharedUnit&, ItemConsumer&, ActionHandler&)>(
+           &Provider::FindChild),
+       Slot<Listing>(&Provider::GetChildren), Slot<Subscribing>(&Provider::GetChildrenWithSubscription)});
+  ExpectSlots<Item>({DESTRUCTOR, Slot<ItemKey() const>(&Item::GetKey), Slot<Common::String() const>(&Item::GetUriName),
+                     Slot<Zmk::ItemName() const>(&Item::GetName), Slot<SharedUnit() const>(&Item::GetAttributes),
+                     Slot<std::vector<ItemKey>() const>(&Item::GetParents),
+                     Slot<std::unique_ptr<Item>() const>(&Item::Clone)});
+  ExpectSlots<ItemConsumer>({DESTRUCTOR, Slot<bool(std::unique_ptr<Item>)>(&ItemConsumer::Consume)});
   ExpectSlots<ItemType>({DESTRUCTOR});
-  ExpectSlots<ItemTypeConsumer>({DESTRUCTOR, Slot(&ItemTypeConsumer::Consume)});
-  ExpectSlots<ItemUpdateSubscription>({DESTRUCTOR, Slot(&ItemUpdateSubscription::GetUpdates)});
-  ExpectSlots<RootKeyProvider>({DESTRUCTOR, Slot(&RootKeyProvider::GetRootItemKey)});
+  ExpectSlots<ItemTypeConsumer>({DESTRUCTOR, Slot<bool(const std::shared_ptr<ItemType>&)>(&ItemTypeConsumer::Consume)});
+  ExpectSlots<ItemUpdateSubscription>(
+      {DESTRUCTOR, Slot<JobPointer(ItemConsumer&, ActionHandler&)>(&ItemUpdateSubscription::GetUpdates)});
+  ExpectSlots<RootKeyProvider>({DESTRUCTOR, Slot<const ItemKey&() const>(&RootKeyProvider::GetRootItemKey)});
 }
 
 TEST(Boundary, ProtectorsKeepTheirSlots) {
-  using Pvx::Protection, Pvx::Protector, Pvx::Selection;
+  using Async::ActionHandler, Pvx::Protection, Pvx::Protector, Pvx::Selection, Zmk::ItemKey;
   using Addon = Pvx::ProtectionAddon;
+  using Taking = JobPointer(const ItemKey&, const SharedUnit&, ActionHandler&);
 
-  ExpectSlots<Addon>({DESTRUCTOR, Slot(&Addon::GetProtector), Slot(&Addon::ReleaseProtector)});
-  ExpectSlots<Protector>({DESTRUCTOR, Slot(&Protector::GetId), Slot(&Protector::CreateSelection),
-                          Slot(&Protector::CreateProtection), Slot(&Protector::GetItemTypePattern),
-                          Slot(&Protector::Reset)});
-  ExpectSlots<Selection>(
-      {DESTRUCTOR, Slot(&Selection::Include), Slot(&Selection::Exclude), Slot(&Selection::Contains)});
-  ExpectSlots<Protection>({DESTRUCTOR, Slot(&Protection::Open), Slot(&Protection::Commit), Slot(&Protection::Rollback),
-                           Slot(&Protection::Close), Slot(&Protection::Protect)});
+  ExpectSlots<Addon>({DESTRUCTOR, Slot<Common::Error(Core::ComponentRegistry&, Protector*&)>(&Addon::GetProtector),
+                      Slot<void()>(&Addon::ReleaseProtector)});
+  ExpectSlots<Protector>({DESTRUCTOR, Slot<Common::Guid() const>(&Protector::GetId),
+                          Slot<std::unique_ptr<Selection>(Selection&)>(&Protector::CreateSelection),
+                          Slot<std::unique_ptr<Protection>()>(&Protector::CreateProtection),
+                          Slot<SharedUnit() const>(&Protector::GetItemTypePattern), Slot<void()>(&Protector::Reset)});
+  ExpectSlots<Selection>({DESTRUCTOR, Slot<Taking>(&Selection::Include),
+                          Slot<JobPointer(const ItemKey&, ActionHandler&)>(&Selection::Exclude),
+                          Slot<bool(const ItemKey&) const>(&Selection::Contains)});
+  ExpectSlots<Protection>({DESTRUCTOR, Slot<void()>(&Protection::Open), Slot<void()>(&Protection::Commit),
+                           Slot<void()>(&Protection::Rollback), Slot<void()>(&Protection::Close),
+                           Slot<Taking>(&Protection::Protect)});
 }
 
 TEST(Boundary, FileSystemsKeepTheirSlots) {
-  using Files::CredentialsProvider, Files::Vfs, Files::VfsAccessor, Files::VfsProvider, Files::VfsRegistry;
+  using Common::Error, Common::String, Files::CredentialsProvider, Files::Vfs, Files::VfsAccessor, Files::VfsProvider,
+      Files::VfsRegistry;
   using Connection = Files::VfsConnection;
   using Entry = Files::VfsEntry;
   using Listing = Files::VfsFolderListing;
+  using Naming = Error(String&) const;
 
-  ExpectSlots<VfsAccessor>({DESTRUCTOR, Slot(&VfsAccessor::RegisterVfsProviders)});
-  ExpectSlots<VfsRegistry>({DESTRUCTOR, Slot(&VfsRegistry::RegisterVfs)});
-  ExpectSlots<VfsProvider>({DESTRUCTOR, Slot(&VfsProvider::OpenConnection), Slot(&VfsProvider::GetKind)});
-  ExpectSlots<CredentialsProvider>({DESTRUCTOR, Slot(&CredentialsProvider::GetCredentials)});
-  ExpectSlots<Connection>(
-      {DESTRUCTOR, Slot(&Connection::OpenVfs), Slot(&Connection::Reserved1), Slot(&Connection::Serves)});
-  ExpectSlots<Vfs>(
-      {DESTRUCTOR, Slot(&Vfs::Reserved1), Slot(&Vfs::GetEntry), Slot(&Vfs::Reserved2), Slot(&Vfs::DecorateWithPath)});
-  ExpectSlots<Entry>({DESTRUCTOR, Slot(&Entry::GetPath), Slot(&Entry::GetName), Slot(&Entry::GetNativePath),
-                      Slot(&Entry::GetKind), Slot(&Entry::GetProperties), Slot(&Entry::OpenListing),
-                      Slot(&Entry::GetParent)});
-  ExpectSlots<Listing>({DESTRUCTOR, Slot(&Listing::MoveNext), Slot(&Listing::GetCurrent)});
+  ExpectSlots<VfsAccessor>({DESTRUCTOR, Slot<void(VfsRegistry&)>(&VfsAccessor::RegisterVfsProviders)});
+  ExpectSlots<VfsRegistry>({DESTRUCTOR, Slot<void(const std::shared_ptr<VfsProvider>&)>(&VfsRegistry::RegisterVfs)});
+  ExpectSlots<VfsProvider>({DESTRUCTOR,
+                            Slot<Error(const std::shared_ptr<CredentialsProvider>&, std::shared_ptr<Connection>&)>(
+                                &VfsProvider::OpenConnection),
+                            Slot<std::uint32_t() const>(&VfsProvider::GetKind)});
+  ExpectSlots<CredentialsProvider>(
+      {DESTRUCTOR, Slot<Files::CredentialPair() const>(&CredentialsProvider::GetCredentials)});
+  ExpectSlots<Connection>({DESTRUCTOR, Slot<Error(std::shared_ptr<Vfs>&)>(&Connection::OpenVfs),
+                           Slot<void()>(&Connection::Reserved1), Slot<bool(const String&)>(&Connection::Serves)});
+  ExpectSlots<Vfs>({DESTRUCTOR, Slot<void()>(&Vfs::Reserved1),
+                    Slot<Error(const String&, std::shared_ptr<Entry>&)>(&Vfs::GetEntry), Slot<void()>(&Vfs::Reserved2),
+                    Slot<Error(const Common::ErrorLocation&, const Error&, const String&)>(&Vfs::DecorateWithPath)});
+  ExpectSlots<Entry>({DESTRUCTOR, Slot<Naming>(&Entry::GetPath), Slot<Naming>(&Entry::GetName),
+                      Slot<Naming>(&Entry::GetNativePath), Slot<Error(std::uint32_t&) const>(&Entry::GetKind),
+                      Slot<Error(std::map<std::string, Variant>&) const>(&Entry::GetProperties),
+                      Slot<Error(Listing*&)>(&Entry::OpenListing),
+                      Slot<Error(std::shared_ptr<Entry>&) const>(&Entry::GetParent)});
+  ExpectSlots<Listing>(
+      {DESTRUCTOR, Slot<bool()>(&Listing::MoveNext), Slot<std::shared_ptr<Entry>()>(&Listing::GetCurrent)});
 }
 
 /// Where a field starts and ends in its object, in bytes.
@@ -149,7 +215,8 @@ const std::byte* BytesOf(const Object& object) {
   return reinterpret_cast<const std::byte*>(std::addressof(object));
 }
 
-/// Each field is a data member, or a getter that answers a reference to one.
+/// Each field is a data member, or a getter that answers a reference to one. The extents are plain numbers, so a field
+/// that has grown, shrunk or moved fails them.
 template <typename Object, typename... Fields>
 void ExpectLayout(const Object& object, std::size_t size, const std::vector<Extent>& extents, Fields... fields) {
   SCOPED_TRACE(boost::core::demangle(typeid(Object).name()));
@@ -192,10 +259,6 @@ TEST(Boundary, ValuesKeepTheirLayouts) {
   ExpectLayout(ItemType("", false, {}, nullptr), 80, {{8, 40}, {40, 64}, {64, 80}}, &ItemType::GetId,
                &ItemType::GetParentTypeIds, &ItemType::GetDescription);
   ExpectLayout(CredentialPair(), 64, {{0, 32}, {32, 64}}, &CredentialPair::userName, &CredentialPair::password);
-
-  using Variant = boost::variant<std::u16string, std::uint64_t, std::uint32_t, std::int64_t, std::int32_t, bool>;
-  EXPECT_EQ(typeid(Files::VfsProperties), typeid(std::map<std::string, Variant>));
-  EXPECT_EQ(sizeof(Files::VfsPropertyValue), 40U);
 }
 
 /// For a field that no getter refers to.
