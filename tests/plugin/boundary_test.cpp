@@ -261,35 +261,42 @@ TEST(Boundary, ValuesKeepTheirLayouts) {
   ExpectLayout(CredentialPair(), 64, {{0, 32}, {32, 64}}, &CredentialPair::userName, &CredentialPair::password);
 }
 
-/// For a field that no getter refers to.
+/// For a field that no getter refers to. The row gives its extent as plain numbers, and a value that needs every byte
+/// of it: a field that has shrunk leaves the rest of the extent to whatever lay there.
 template <typename Field, typename Object>
-void ExpectAt(const Object& object, std::size_t offset, Field value) {
-  ASSERT_LE(offset + sizeof(Field), sizeof(Object));
-  EXPECT_EQ(Common::ReadUnaligned<Field>(BytesOf(object) + offset), value) << "at " << offset;
+void ExpectAt(const Object& object, Extent extent, Field value) {
+  ASSERT_EQ(extent.second - extent.first, sizeof(Field)) << "the row's value is not as wide as its extent";
+  ASSERT_LE(extent.second, sizeof(Object));
+  EXPECT_EQ(Common::ReadUnaligned<Field>(BytesOf(object) + extent.first), value) << "at " << extent.first;
 }
 
 TEST(Boundary, PrivateFieldsThatTheHostReadsKeepTheirPlaces) {
   const Common::Error error = Testing::MakeError(1);
   EXPECT_EQ(sizeof error, 16U);
-  ExpectAt(error, 8, error.GetInfo());
+  ExpectAt(error, {8, 16}, error.GetInfo());
 
-  const Kiv::Name name = "literal";
+  static constexpr char LITERAL[] = "literal";
+  const Kiv::Name name = LITERAL;
   EXPECT_EQ(sizeof name, 48U);
-  ExpectAt<const void*>(name, 32, name.GetText());
-  ExpectAt(name, 40, name.GetHash());
+  ExpectAt<const void*>(name, {32, 40}, LITERAL);
+  ExpectAt(name, {40, 48}, Kiv::NameHash(LITERAL, sizeof LITERAL));
 
   EXPECT_EQ(sizeof(Kiv::PropertyIterator<const Kiv::View::Property>), 16U);
 
+  // Values that need all 32 bits, which a narrower field would lose.
+  constexpr std::int32_t LEVEL = 0x12345678;
+  constexpr std::uint32_t NOTIFICATIONS = 0x10001;
   struct Callback final : Async::SynchronizationCallback {
     bool OnSynchronize(void*) override { return true; }
   } callback, older;
   callback.SetNext(&older);
-  callback.AdjustLevel(7);
-  callback.NotifyChain(nullptr);
+  callback.AdjustLevel(LEVEL);
+  for (std::uint32_t i = 0; i < NOTIFICATIONS; ++i)
+    callback.NotifyChain(nullptr);
   EXPECT_EQ(sizeof callback, 24U);
-  ExpectAt(callback, 8, &older);
-  ExpectAt<std::int32_t>(callback, 16, 7);
-  ExpectAt<std::uint32_t>(callback, 20, 1);
+  ExpectAt(callback, {8, 16}, &older);
+  ExpectAt(callback, {16, 20}, LEVEL);
+  ExpectAt(callback, {20, 24}, NOTIFICATIONS);
 }
 
 TEST(Boundary, ComponentsAndInterfacesKeepWhatTheyAreFoundBy) {
