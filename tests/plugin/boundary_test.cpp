@@ -28,6 +28,8 @@
 #include "common/host_imports.h"
 #include "common/unaligned.h"
 #include "items/error_codes.h"
+#include "items/item_attribute_builder.h"
+#include "items/item_iterator.h"
 #include "items/item_provider_addon.h"
 #include "kiv/access/error_codes.h"
 #include "kiv/host_imports.h"
@@ -132,6 +134,8 @@ TEST(Boundary, ItemsAndTheirProvidersKeepTheirSlots) {
   using Async::ActionHandler, Zmk::Item, Zmk::ItemConsumer, Zmk::ItemKey, Zmk::ItemType, Zmk::ItemTypeConsumer,
       Zmk::ItemUpdateSubscription;
   using Addon = Zmk::ItemProviderAddOn;
+  using Builder = Pvx::ItemAttributeBuilder;
+  using Iterator = Pvx::ItemIterator;
   using Provider = Zmk::ItemProvider;
   using RootKeyProvider = Pvx::RootKeyProviderComponent;
   using Subscription = std::unique_ptr<ItemUpdateSubscription>&;
@@ -155,6 +159,8 @@ TEST(Boundary, ItemsAndTheirProvidersKeepTheirSlots) {
   ExpectSlots<ItemTypeConsumer>({DESTRUCTOR, Slot<bool(const std::shared_ptr<ItemType>&)>(&ItemTypeConsumer::Consume)});
   ExpectSlots<ItemUpdateSubscription>(
       {DESTRUCTOR, Slot<JobPointer(ItemConsumer&, ActionHandler&)>(&ItemUpdateSubscription::GetUpdates)});
+  ExpectSlots<Iterator>({DESTRUCTOR, Slot<Common::Error(std::unique_ptr<Item>&)>(&Iterator::Next)});
+  ExpectSlots<Builder>({DESTRUCTOR, Slot<void(Kiv::Construction::Unit&)>(&Builder::Build)});
   ExpectSlots<RootKeyProvider>({DESTRUCTOR, Slot<const ItemKey&() const>(&RootKeyProvider::GetRootItemKey)});
 }
 
