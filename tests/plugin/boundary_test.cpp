@@ -58,6 +58,7 @@ using JobPointer = std::shared_ptr<Async::Job>;
 using SharedUnit = std::shared_ptr<const Kiv::View::Unit>;
 using Variant = boost::variant<std::u16string, std::uint64_t, std::uint32_t, std::int64_t, std::int32_t, bool>;
 
+// Names by which the rows and the layouts refer to types that a host has compiled in.
 static_assert(STANDS_FOR<Core::ComponentId, std::uint32_t, 4>);
 static_assert(STANDS_FOR<Common::ErrorCode, std::uint32_t, 4>);
 static_assert(STANDS_FOR<Common::TextReference, std::uint64_t, 8>);

@@ -20,7 +20,8 @@ inline constexpr std::ptrdiff_t DESTRUCTOR = -1;
 ///
 /// `Signature` is the operation's whole type as the host has compiled it: result, parameters, qualifiers. It must be
 /// given, and the build of the test fails when the operation has another: a host would still find the slot, and then
-/// pass or read the wrong thing. It also chooses among overloads.
+/// pass or read the wrong thing. It also chooses among overloads. Only a `noexcept` that the row lacks is let through,
+/// since it changes no call.
 template <typename Signature, typename Class>
 std::ptrdiff_t Slot(std::type_identity_t<Signature> Class::*operation) {
   static_assert(std::is_function_v<Signature>, "a slot's row names a function type, such as void(int) const");
