@@ -6,8 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <ios>
 #include <map>
 #include <memory>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -15,33 +20,55 @@
 #include <vector>
 
 #include <boost/core/demangle.hpp>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "addon/addon.h"
+#include "addon/component_registry.h"
 #include "addon/error_codes.h"
 #include "addon/loader_provider_client.h"
+#include "async/cancel_disabling_action.h"
 #include "async/error_codes.h"
+#include "async/gateway.h"
 #include "async/host_imports.h"
+#include "async/idle_action.h"
+#include "async/job_control.h"
+#include "async/quantum_work_adaptor.h"
 #include "async/service.h"
 #include "async/synchronization_callback.h"
+#include "async/synchronous_action.h"
+#include "common/error_codes.h"
 #include "common/error_info.h"
 #include "common/host_imports.h"
+#include "common/safe_assert.h"
 #include "common/unaligned.h"
+#include "host/tracer.h"
 #include "items/error_codes.h"
 #include "items/item_attribute_builder.h"
 #include "items/item_iterator.h"
 #include "items/item_provider_addon.h"
+#include "items/item_providing_work.h"
 #include "kiv/access/error_codes.h"
 #include "kiv/host_imports.h"
+#include "kiv/memory/in_memory_unit_factory.h"
+#include "kiv/types_mismatch.h"
 #include "local_files/error_codes.h"
 #include "plugin/load_addons.h"
 #include "protection/error_codes.h"
 #include "protection/protection_addon.h"
 #include "serialization/error_codes.h"
+#include "serialization/kiv_serializer.h"
+#include "tests/async/fakes.h"
 #include "tests/support/errors.h"
+#include "tests/support/items.h"
+#include "tests/support/manual_action.h"
+#include "tests/support/manual_service.h"
+#include "tests/support/recording_handler.h"
 #include "tests/support/slots.h"
+#include "tests/support/trace_log.h"
 #include "vfs/error_codes.h"
 #include "vfs/vfs_accessor.h"
+#include "vfs/vfs_registry_helper.h"
 #include "virtual_root/root_key_provider_component.h"
 
 namespace {
@@ -350,6 +377,335 @@ TEST(Boundary, TextsKeepTheirPlacesInTheHostsBundle) {
   };
   for (const auto& [id, number] : cases)
     EXPECT_EQ(static_cast<std::uint32_t>(id), number);
+}
+
+// The codes 0x14B0101 to 0x14B0103 are missing here because they were ours to choose.
+TEST(Boundary, ErrorsKeepTheCodesThatTheHostKnows) {
+  namespace KivCode = Kiv::ErrorCode;
+  const std::pair<Common::ErrorCode, std::uint32_t> cases[] = {
+      {Common::ERROR_OUT_OF_MEMORY, 0xfff2},
+      {Common::ERROR_EMPTY_LOCATION, 0x260001},
+      {Common::ERROR_MALFORMED_URI, 0x260002},
+      {Common::ERROR_NOT_HEX_DIGIT, 0x260005},
+      {Core::ERROR_COMPONENT_NOT_FOUND, 0xac0002},
+      {Core::ERROR_NULL_ADDON_LOADER, 0xc10001},
+      {Core::ERROR_COMPONENT_BAD_CAST, 0x17e0019},
+      {KivCode::General, 0xfa0001},
+      {KivCode::TypeMismatch, 0xfa000a},
+      {KivCode::NullArgument, 0xfa000b},
+      {KivCode::PropertyNotFound, 0xfa000d},
+      {KivCode::InvalidPattern, 0xfa000e},
+      {KivCode::IndexOutOfRange, 0xfa000f},
+      {KivCode::AssignPropertyMissing, 0xfa0010},
+      {KivCode::AssignKindMismatch, 0xfa0011},
+      {KivCode::AssignTraitMismatch, 0xfa0012},
+      {KivCode::FailedToConvert, 0xfa0018},
+      {KivCode::UnexpectedNode, 0xfa0019},
+      {KivCode::InvalidBranch, 0xfa001b},
+      {KivCode::TraitNotUnique, 0xfa001c},
+      {KivCode::TraitNotFound, 0xfa001d},
+      {KivCode::InvalidUnit, 0xfa0020},
+      {Async::ERROR_PENDING_RESULT, 0xf90001},
+      {Async::ERROR_CANCELLED, 0xf90002},
+      {Async::ERROR_STEP_MARKER, 0xf90003},
+      {Async::ERROR_JOB_FAILED, 0xf90004},
+      {Async::ERROR_EXCEPTION, 0xf90006},
+      {Async::ERROR_STD_EXCEPTION, 0xf90007},
+      {Async::ERROR_UNKNOWN_EXCEPTION, 0xf90008},
+      {Async::ERROR_RESERVED, 0xf9000a},
+      {Async::ERROR_SYNCHRONOUS_EXCEPTION, 0xf9000b},
+      {Async::ERROR_END_SEQUENCE, 0xf9000e},
+      {Async::ERROR_END_CYCLE, 0xf9000f},
+      {Async::ERROR_NULL_HANDLER, 0xf90015},
+      {Vosk::ERROR_NO_MEMORY_FOR_PROVIDER, 0x40006},
+      {Vosk::ERROR_STANDARD_EXCEPTION, 0x14b0001},
+      {Vosk::ERROR_NO_ITEM_SOURCE, 0x1c30006},
+      {Pvx::ERROR_PROTECTOR_UNAVAILABLE, 0x133003c},
+      {Pvx::ERROR_ITEM_NOT_INCLUDED, 0x133003d},
+      {Files::ERROR_MEDIUM_NOT_READY, 0x4000b},
+      {Files::ERROR_NO_VFS_FOR_PATH, 0x92001e},
+      {PvxFileItemProvider::ERROR_PARENT_TYPE_NOT_SUPPORTED, 0x14b0015},
+      {PvxFileItemProvider::ERROR_OPERATION_NOT_SUPPORTED, 0x1c30005},
+  };
+  for (const auto& [code, number] : cases)
+    EXPECT_EQ(code, number) << std::hex << number;
+}
+
+/// Takes what reaches the host's tracer while it lives, in place of the log that the tests read.
+class TraceIds final : public Logging::Tracer {
+ public:
+  struct Id {
+    int level;
+    std::uint16_t facility, number;
+    bool operator==(const Id&) const = default;
+  };
+
+  TraceIds() { Host::SetTracer(this); }
+  ~TraceIds() override { Testing::StartTraceLog(); }
+
+  void Trace(void*, int level, std::uint16_t facility, std::uint16_t number, const char16_t*) override {
+    ids.push_back({level, facility, number});
+  }
+  void TraceEx(void* context, int level, std::uint16_t facility, std::uint16_t number, const char16_t* text,
+               std::uint64_t, std::uint32_t) override {
+    Trace(context, level, facility, number, text);
+  }
+  void TraceError(void*, int, const Common::Error&) override {}
+
+  std::vector<Id> ids;
+};
+
+void PrintTo(const TraceIds::Id& id, std::ostream* out) {
+  *out << '{' << id.level << ", " << id.facility << ", " << id.number << '}';
+}
+
+TEST(Boundary, TracesKeepTheirLevelsAndIds) {
+  const struct {
+    const char* record;
+    std::function<void()> make;
+    TraceIds::Id id;
+  } cases[] = {
+      {"an assertion report", [] { Common::AssertFailed("guarded", "boundary", 1); }, {5, 0, 27}},
+      {"the stack of a kind mismatch",
+       [] { static_cast<void>(Kiv::Util::Detail::MakeTypeMismatchError(Kiv::KIND_ARRAY, Kiv::KIND_NIL)); },
+       {2, 0, 0}},
+  };
+  for (const auto& [record, make, id] : cases) {
+    TraceIds traced;
+    make();
+    EXPECT_THAT(traced.ids, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(id))) << record;
+  }
+}
+
+/// A site as the host has it on record. Where the tag of the file was ours to choose, only its line is fixed.
+struct RaiseSite {
+  const char* file;
+  std::optional<std::uint64_t> tag;
+  const char* function;
+  std::uint32_t line;
+  Common::ErrorLocation raised;
+};
+
+void ExpectSites(const std::vector<RaiseSite>& sites) {
+  for (const RaiseSite& site : sites) {
+    SCOPED_TRACE(std::string(site.file) + ":" + std::to_string(site.line));
+    EXPECT_STREQ(site.raised.file, site.file);
+    EXPECT_STREQ(site.raised.function, site.function);
+    EXPECT_EQ(site.raised.line, site.line);
+    if (site.tag) {
+      EXPECT_EQ(site.raised.LineTag, *site.tag + site.line);
+    }
+  }
+}
+
+template <typename Call>
+Common::ErrorLocation SiteOfThrown(Call&& call) {
+  return Testing::ErrorThrownBy(std::forward<Call>(call)).GetLocation();
+}
+
+Common::ErrorLocation SiteOfTraced() {
+  const std::vector<Testing::TraceRecord> traces = Testing::TakeTraces();
+  EXPECT_EQ(traces.size(), 1U);
+  return traces.empty() ? Common::ErrorLocation() : traces.back().error.GetLocation();
+}
+
+/// Where a run of the job control ends: cancelled before it starts, failed, thrown out of by its handler, or finished
+/// by the outer of two nested runs after the inner one had thrown past it.
+std::vector<Common::ErrorLocation> SitesOfJobControl() {
+  std::vector<Common::ErrorLocation> sites;
+  Async::JobControl control;
+  Async::CallAction failing(Async::Throwing(Testing::MakeError(1)));
+  Testing::RecordingHandler cancelled, failed;
+  control.Cancel();
+  control.Perform(failing, cancelled, nullptr);
+  control.Perform(failing, failed, nullptr);
+  sites.push_back(cancelled.GetResult().GetLocation());
+  sites.push_back(failed.GetResult().GetLocation());
+  Testing::TakeTraces();
+
+  Testing::RecordingHandler throwing([] { throw Testing::MakeError(1); });
+  control.Perform(*Async::MakeSuccessAction(), throwing, nullptr);
+  sites.push_back(SiteOfTraced());
+
+  Async::CallAction abandoned(Async::Throwing(std::bad_alloc()));
+  Async::CallAction nesting([&](Async::ActionHandler& done) {
+    EXPECT_THROW(control.Perform(abandoned, throwing, nullptr), std::bad_alloc);
+    return Async::CompleteWithSuccess(done);
+  });
+  Testing::RecordingHandler outer;
+  control.Perform(nesting, outer, nullptr);
+  sites.push_back(SiteOfTraced());
+  return sites;
+}
+
+/// Where a shared capture describes itself, and where it is cancelled while it waits.
+std::pair<Common::ErrorLocation, Common::ErrorLocation> SitesOfAGateway() {
+  const Testing::ManualService service;
+  std::unique_ptr<Async::Gateway::Flag> creator, flag;
+  Async::Gateway gateway(creator);
+  Testing::RecordingHandler handler;
+  const auto request = Async::Detail::GatewayLogic::Capture(gateway, flag, handler);
+  const Common::ErrorLocation described = request->Describe().site;
+  request->Cancel();
+  return {described, handler.GetResult().GetLocation()};
+}
+
+/// Where step control describes what a step has thrown once the action before it has completed.
+Common::ErrorLocation SiteOfAStepThatThrows(const std::function<void()>& step) {
+  const auto control = std::make_shared<Async::StepControl>();
+  Testing::RecordingHandler handler;
+  Testing::ManualAction action;
+  Async::CallStep throwing([&](const Common::Error&) {
+    step();
+    return Common::Success;
+  });
+  control->Setup(handler, nullptr, nullptr);
+  control->Perform(action, &throwing);
+  action.Complete();
+  return handler.GetResult().GetLocation();
+}
+
+/// Runs a work that its adaptor cancels between its quanta, or before it starts.
+Common::ErrorLocation SiteOfACancelledQuantumWork(bool beforeTheStart) {
+  struct CancelledWork final : Async::QuantumWork {
+    Common::Error Execute(Async::QuantumProcessor& processor) override {
+      adaptor->Cancel();
+      Async::QuantumRefAdaptor quantum(call);
+      return processor.Process(quantum);
+    }
+    Async::Detail::QuantumWorkAdaptor* adaptor = nullptr;
+    std::function<Common::Error()> call = [] { return Common::Success; };
+  } work;
+  Async::Detail::QuantumWorkAdaptor adaptor(work);
+  work.adaptor = &adaptor;
+  if (beforeTheStart)
+    adaptor.Cancel();
+  return adaptor.Execute().GetLocation();
+}
+
+TEST(Boundary, TheFrameworkRaisesAndDescribesAtTheSitesThatTheHostKnows) {
+  constexpr const char* JOB_CONTROL = "enterprise/common/async/job_control";
+  constexpr std::uint64_t JOB_CONTROL_TAG = 0x1ce6880afc17c50;
+  constexpr const char* STEP_CONTROL = "enterprise/common/async/step_control";
+  constexpr std::uint64_t STEP_CONTROL_TAG = 0x2e3870e85977c80d;
+  constexpr const char* GATEWAY = "enterprise/common/async/gateway";
+  constexpr std::uint64_t GATEWAY_TAG = 0x38af9bcf89587029;
+  constexpr const char* IDLE_ACTION = "enterprise/common/async/idle_action";
+  constexpr std::uint64_t IDLE_ACTION_TAG = 0x105ca0822a51ea53;
+  constexpr const char* QUANTA = "enterprise/common/async/service/detail/quantum_work_adaptor";
+  constexpr std::uint64_t QUANTA_TAG = 0x33ce162726a780b2;
+
+  Testing::RecordingHandler finished;
+  const std::shared_ptr<Async::Job> baseJob =
+      Async::MakeCancelDisablingAction(Async::MakeSuccessAction())->Perform(finished);
+  const std::vector<Common::ErrorLocation> jobControl = SitesOfJobControl();
+  const auto [captureDescribed, captureCancelled] = SitesOfAGateway();
+  Async::IdleAction idle;
+  Testing::RecordingHandler idleHandler;
+  const std::shared_ptr<Async::Job> idleJob = idle.Perform(idleHandler);
+  const Common::ErrorLocation idleDescribed = idleJob->Describe().site;
+  idleJob->Cancel();
+  Testing::RecordingHandler synchronous;
+  Async::MakeSynchronousAction([]() -> Common::Error { throw Testing::MakeError(1); })->Perform(synchronous);
+
+  // The job control's descriptions of other exceptions, at lines 55, 60, 74 and 79, are missing: nothing reaches them.
+  ExpectSites({
+      {"enterprise/common/async/error", 0x67df8f2f6f6163e6, "Get", 41, Async::GetPendingResultError().GetLocation()},
+      {"enterprise/common/async/base_job", 0xd9612b4aaebb8e17, "Describe", 28, baseJob->Describe().site},
+      {JOB_CONTROL, JOB_CONTROL_TAG, "PreventiveCancel", 155, jobControl.at(0)},
+      {JOB_CONTROL, JOB_CONTROL_TAG, "DescribeException", 50, jobControl.at(1)},
+      {JOB_CONTROL, JOB_CONTROL_TAG, "DescribeException", 69, jobControl.at(2)},
+      {JOB_CONTROL, JOB_CONTROL_TAG, "FinishRun", 665, jobControl.at(3)},
+      {QUANTA, QUANTA_TAG, "Execute", 49, SiteOfACancelledQuantumWork(true)},
+      {QUANTA, QUANTA_TAG, "Execute", 66, SiteOfACancelledQuantumWork(false)},
+      {"enterprise/common/async/synchronous_action", 0x30ad4f7563758c33, "Perform", 25,
+       synchronous.GetResult().GetLocation()},
+      {GATEWAY, GATEWAY_TAG, "Describe", 188, captureDescribed},
+      {GATEWAY, GATEWAY_TAG, "Cancel", 160, captureCancelled},
+      {IDLE_ACTION, IDLE_ACTION_TAG, "Cancel", 28, idleHandler.GetResult().GetLocation()},
+      {IDLE_ACTION, IDLE_ACTION_TAG, "Describe", 33, idleDescribed},
+      {STEP_CONTROL, STEP_CONTROL_TAG, "DescribeException", 54,
+       SiteOfAStepThatThrows([] { throw Testing::MakeError(1); })},
+      {STEP_CONTROL, STEP_CONTROL_TAG, "DescribeStdException", 59,
+       SiteOfAStepThatThrows([] { throw std::runtime_error(""); })},
+      {STEP_CONTROL, STEP_CONTROL_TAG, "DescribeUnknownException", 64, SiteOfAStepThatThrows([] { throw 1; })},
+  });
+}
+
+/// The library's own units, except that there are no composites to be had.
+class FactoryWithoutComposites final : public Kiv::Construction::UnitFactory {
+ public:
+  using Unit = std::unique_ptr<Kiv::Construction::Unit>;
+
+  Unit CreateNil() override { return units_.CreateNil(); }
+  Unit CreateBoolean(bool value) override { return units_.CreateBoolean(value); }
+  Unit CreateByte(unsigned char value) override { return units_.CreateByte(value); }
+  Unit CreateSByte(signed char value) override { return units_.CreateSByte(value); }
+  Unit CreateWord(unsigned short value) override { return units_.CreateWord(value); }
+  Unit CreateSWord(short value) override { return units_.CreateSWord(value); }
+  Unit CreateDWord(unsigned int value) override { return units_.CreateDWord(value); }
+  Unit CreateSDWord(int value) override { return units_.CreateSDWord(value); }
+  Unit CreateQWord(unsigned long long value) override { return units_.CreateQWord(value); }
+  Unit CreateSQWord(long long value) override { return units_.CreateSQWord(value); }
+  Unit CreateDouble(double value) override { return units_.CreateDouble(value); }
+  Unit CreateBlob(const Kiv::Blob& value) override { return units_.CreateBlob(value); }
+  Unit CreateGuid(const Common::Guid& value) override { return units_.CreateGuid(value); }
+  Unit CreateString(const Common::String& value) override { return units_.CreateString(value); }
+  Unit CreateError(const Common::Error& value) override { return units_.CreateError(value); }
+  Unit CreateArray() override { return units_.CreateArray(); }
+  Unit CreateComposite() override { return nullptr; }
+  std::unique_ptr<Kiv::View::Trait> CreateTrait(const Kiv::Name& name, Unit& value) override {
+    return units_.CreateTrait(name, value);
+  }
+  std::unique_ptr<Kiv::Construction::Property> CreateProperty(const Kiv::Name& name, Unit& unit) override {
+    return units_.CreateProperty(name, unit);
+  }
+
+ private:
+  Kiv::Construction::UnitFactory& units_ = Kiv::DefaultUnitFactory();
+};
+
+/// Where the serializer refuses a member of an object of the given kind, or, without a member, an object that it cannot
+/// build.
+Common::ErrorLocation SiteOfARefusedObject(const char* kind, bool withMember) {
+  FactoryWithoutComposites factory;
+  std::unique_ptr<Kiv::Construction::Unit> output;
+  const std::unique_ptr<Serialization::Serializer> serializer = Serialization::CreateKIVSerializer(factory, &output);
+  return SiteOfThrown([&] {
+    serializer->BeginObject(Serialization::MetaInfo(kind));
+    if (withMember)
+      serializer->SerializeBool(Serialization::MetaInfo("stray"), true);
+    serializer->EndObject(Serialization::MetaInfo(kind));
+  });
+}
+
+TEST(Boundary, ValuesObjectsAndProvidersRaiseAtTheSitesThatTheHostKnows) {
+  constexpr const char* SERIALIZER = "enterprise/common/kiv/serialize/kiv_serializer";
+  constexpr std::uint64_t SERIALIZER_TAG = 0x5e4fae3e3f78d378;
+  constexpr const char* WORK = "enterprise/managers/vosk/providers/common/impl/item_providing_work";
+  constexpr std::uint64_t WORK_TAG = 0xa4a4a00d9ec24c7f;
+  constexpr const char* REGISTRY = "enterprise/common/runtime/component_registry";
+
+  Testing::ItemCollector consumer;
+  const Files::VfsRegistryHelper noFileSystems;
+
+  // The sites of the add-ons, of the file provider and of the selections are reached through their layers' fakes, and
+  // their own tests hold them.
+  ExpectSites({
+      {REGISTRY, std::nullopt, "MakeNotFoundError", 48, Core::MakeNotFoundError(317).GetLocation()},
+      {REGISTRY, std::nullopt, "MakeBadCastError", 56, Core::MakeBadCastError(317, "N4Some5OtherE").GetLocation()},
+      {"enterprise/core/addons/loader_provider_client", std::nullopt, "LoadModule", 35,
+       Core::GetAddonLoaderProviderClient().GetLoader()->LoadModule(u"any").GetLocation()},
+      {SERIALIZER, SERIALIZER_TAG, "Process", 521, SiteOfARefusedObject("optional", true)},
+      {SERIALIZER, SERIALIZER_TAG, "Process", 414, SiteOfARefusedObject("raw_ptr", true)},
+      {SERIALIZER, SERIALIZER_TAG, "Finalize", 214, SiteOfARefusedObject("object", false)},
+      {WORK, WORK_TAG, "ItemsProvidingWork", 70,
+       SiteOfThrown([&] { return Pvx::ItemsProvidingWork(std::shared_ptr<Pvx::ItemIterator>(), consumer); })},
+      {WORK, WORK_TAG, "ItemsProvidingWork", 80,
+       SiteOfThrown([&] { return Pvx::ItemsProvidingWork(std::unique_ptr<Pvx::ItemIterator>(), consumer); })},
+      {"enterprise/file_manager/addons_helper/impl/vfs_registry_helper", 0xf90d7680f0714eec - 121, "GetVfs", 121,
+       SiteOfThrown([&] { return noFileSystems.GetVfs(u"/data", {}); })},
+  });
 }
 
 }  // namespace
