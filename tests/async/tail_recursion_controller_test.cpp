@@ -36,6 +36,20 @@ TEST(TailRecursionController, CollapsesTheRequestsOfAPassIntoOneMoreAfterIt) {
   EXPECT_THAT(service.GetPeriods(), IsEmpty());
 }
 
+TEST(TailRecursionController, LetsPassesThatEndSoonAfterTheirRequestShareOnePeriod) {
+  constexpr int PASSES = 1000;
+  Testing::ManualService service;
+  const auto loop = std::make_shared<Trampoline>();
+  loop->onPass = [&](int pass) {
+    if (pass < PASSES)
+      loop->Continue();
+  };
+  loop->Run();
+  EXPECT_EQ(loop->passes, PASSES);
+  EXPECT_EQ(service.periodsStarted, 1);
+  EXPECT_THAT(service.GetPeriods(), IsEmpty());
+}
+
 TEST(TailRecursionController, ServesAnotherThreadAtOnceOnThatThread) {
   const auto loop = std::make_shared<Trampoline>();
   loop->onPass = [&](int pass) {
