@@ -16,7 +16,8 @@ class DynamicCaster {
   virtual void* CastTo(const char* name) = 0;
 };
 
-/// The mangled name of a pointer to the interface. Renaming or moving an interface changes it, and breaks the host.
+/// What `typeid` gives for `Interface*`, the interface's key on both sides. Renaming or moving an interface changes it,
+/// and breaks the host.
 template <typename Interface>
 const char* CastKey() {
   return typeid(Interface*).name();

@@ -23,7 +23,7 @@ class DescriptiveEntity {
   ~DescriptiveEntity() = default;
 };
 
-/// A running operation. Whoever started it keeps the job until its handler has been completed; the handler itself may
+/// A running operation. Its starter must hold on to the job until the handler has been called; the handler itself may
 /// let it go.
 class Job : public DescriptiveEntity {
  public:

@@ -12,7 +12,8 @@
 namespace Vosk::Pvx {
 
 /// Serves one item: each request fetches it from the content provider, and lets the strategy decide whether it is the
-/// answer. Options are not read and subscriptions are idle. Requests may run on several threads at once.
+/// answer. Options are not read and subscriptions are idle. Any number of requests may be under way together, on any
+/// threads.
 ///
 /// The caller keeps the job until the handler has been completed. A failure of either step reaches the handler as a
 /// journal delivers it; a content provider that succeeds without an item fails the request with `ERROR_NO_ITEM_SOURCE`.

@@ -31,12 +31,12 @@ inline constexpr char PROPERTY_VOLUME_LABEL[] = "volume_label";           ///< `
 
 class VfsEntry;
 
-/// The entries of one folder. Starts before the first, and is used by one thread at a time.
+/// The entries of one folder. Starts before the first; calls on it must not overlap.
 class VfsFolderListing {
  public:
   virtual ~VfsFolderListing() = default;
 
-  /// False when no entry is left, also on every later call. A failure is thrown as a `Common::Error`.
+  /// False when no entry is left, also on every later call. Throws `Common::Error` when the folder cannot be read.
   virtual bool MoveNext() = 0;
 
   /// May be empty, which stands for an entry to pass over.

@@ -11,7 +11,7 @@ namespace {
 
 using Testing::ErrorThrownBy;
 
-/// Scheme, user, password, host, port, path, query and fragment between "^".
+/// Every field of the location, from the scheme to the fragment, joined by "^".
 String PartsOf(const Uri& uri) {
   const String port = uri.port == Uri::NO_PORT ? u"" : NumberToString(uri.port);
   String parts = uri.scheme;
