@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "async/action.h"
 #include "async/job_control.h"
 #include "async/service.h"
 #include "common/event.h"
 
 namespace Async {
+
+/// The period that the library asks a metronome source for; its unit is the host's.
+inline constexpr std::uint32_t METRONOME_PERIOD = 60;
 
 /// Runs one period of a metronome, once in its life. Its owner starts and stops it, and stops it before the destructor
 /// of the class that implements `OnTick` returns.

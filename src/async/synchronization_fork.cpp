@@ -1,6 +1,5 @@
 #include "async/synchronization_fork.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "async/action_ref_adaptor.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr Common::SourceFile SOURCE{"enterprise/common/async/synchronization_fork", 0x6a40d9b21c7fe538};
 
-constexpr std::uint32_t METRONOME_PERIOD = 60;
 constexpr int WORK_TRACE_LEVEL = 1;
 
 void TraceIfFailed(const Common::Error& result) {

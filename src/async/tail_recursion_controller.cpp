@@ -19,8 +19,6 @@ namespace {
 
 constexpr Common::SourceFile SOURCE{"enterprise/common/async/tail_recursion_controller", 0x2f8e61c4b09d7a35};
 
-constexpr std::uint32_t METRONOME_PERIOD = 60;
-
 }  // namespace
 
 /// Forks the pending pass when the thread of this one is about to block.
