@@ -19,7 +19,16 @@ namespace {
 
 constexpr Common::SourceFile SOURCE{"enterprise/common/async/tail_recursion_controller", 0x2f8e61c4b09d7a35};
 
+void Reach(Detail::WatchMoment moment) {
+  if (void (*seam)(Detail::WatchMoment) = Detail::watchSeam.load(std::memory_order_acquire))
+    seam(moment);
+}
+
 }  // namespace
+
+namespace Detail {
+constinit std::atomic<void (*)(WatchMoment)> watchSeam{nullptr};
+}  // namespace Detail
 
 /// Forks the pending pass when the thread of this one is about to block.
 class TailRecursionController::ProcessingDetachment final : public SynchronizationFork {
@@ -56,7 +65,8 @@ class TailRecursionController::ProcessingDetachment final : public Synchronizati
 /// The metronome of one loop. A request made inside one of its passes starts a period, unless one is running, and that
 /// period goes on over the passes that follow, so that passes which end soon after their request cost no timer. A
 /// request that is still pending when a period ends, and was already pending when the period began, has waited at
-/// least a period while a pass ran on: it is forked. A younger one is given another period.
+/// least a period while a pass ran on: it is forked. A younger one is given another period. A period that ends without
+/// a tick has judged nothing, and the next request starts another.
 class TailRecursionController::LoopWatch : Common::NonCopyable {
  public:
   explicit LoopWatch(TailRecursionController& controller) : controller_(controller) {}
@@ -79,12 +89,15 @@ class TailRecursionController::LoopWatch : Common::NonCopyable {
 
   void OnTick(std::uint64_t request);
 
+  /// The period has been cancelled, has failed or could not begin.
+  void OnEndWithoutTick(const Period& period);
+
   TailRecursionController& controller_;
   ProcessingDetachment* pass_ = nullptr;  ///< The pass that runs, guarded by the controller's mutex.
 
   /// Guards the fields below, and is held while a period is made and started, so that none is started after closing.
   Common::Mutex periodsMutex_;
-  bool running_ = false;  ///< A period has been started and has not decided to end.
+  const Period* running_ = nullptr;  ///< The period that will judge the pending request, if any.
   bool closing_ = false;
 
   /// A period runs once in its life, and the next may be started from the tick of the last, so they take turns.
@@ -95,6 +108,13 @@ class TailRecursionController::LoopWatch : Common::NonCopyable {
 class TailRecursionController::LoopWatch::Period final : public MetronomeListener {
  public:
   Period(LoopWatch& watch, std::uint64_t request) : watch_(watch), request_(request) {}
+
+  void Completed(const Common::Error& result) override {
+    // Before the listener finishes: from then on it may be gone.
+    if (result.Failed())
+      watch_.OnEndWithoutTick(*this);
+    MetronomeListener::Completed(result);
+  }
 
  private:
   void OnTick() override { watch_.OnTick(request_); }
@@ -132,10 +152,11 @@ void TailRecursionController::LoopWatch::OnRequest(std::uint64_t request) noexce
     if (!running_)
       StartPeriod(request);
   });
+  Reach(Detail::WatchMoment::REQUEST_WATCHED);
 }
 
 void TailRecursionController::LoopWatch::StartPeriod(std::uint64_t request) {
-  running_ = false;
+  running_ = nullptr;
   Service* service = GetAsyncServiceInstance();
   if (closing_ || !service)
     return;
@@ -145,35 +166,37 @@ void TailRecursionController::LoopWatch::StartPeriod(std::uint64_t request) {
     period->Stop();
   period = std::make_unique<Period>(*this, request);
   Metronome* metronome = service->GetMetronomeSource()->GetMetronome(METRONOME_PERIOD);
-  running_ = true;
+  running_ = period.get();
   next_ = 1 - next_;
-  Common::ScopeExit neverStarted([this] { running_ = false; });
+  Common::ScopeExit neverStarted([this] { running_ = nullptr; });
   if (period->Start(metronome))
     neverStarted.Dismiss();
 }
 
 void TailRecursionController::LoopWatch::OnTick(std::uint64_t request) {
   enum class Then { END, FORK, WAIT_ANOTHER_PERIOD } then = Then::END;
-  std::uint64_t newest = request;
   {
-    const Common::ScopedLock lock(controller_.mutex_);
-    if (controller_.pending_ && pass_) {
-      newest = controller_.requests_;
-      if (newest != request)
-        then = Then::WAIT_ANOTHER_PERIOD;
-      else if (pass_->CountTick())
-        then = Then::FORK;
-    }
-  }
-
-  {
+    // A request looks at the period under this mutex once it is pending, so it is either judged here or finds that no
+    // period runs.
     const Common::ScopedLock lock(periodsMutex_);
-    if (then == Then::WAIT_ANOTHER_PERIOD) {
-      Detail::CallAndTrace({u"OnTick", SOURCE, __LINE__}, [&] { StartPeriod(newest); });
-      return;
+    std::uint64_t newest = request;
+    {
+      const Common::ScopedLock controllerLock(controller_.mutex_);
+      if (controller_.pending_ && pass_) {
+        newest = controller_.requests_;
+        if (newest != request)
+          then = Then::WAIT_ANOTHER_PERIOD;
+        else if (pass_->CountTick())
+          then = Then::FORK;
+      }
     }
-    running_ = false;
+    Reach(Detail::WatchMoment::TICK_READ);
+    if (then == Then::WAIT_ANOTHER_PERIOD)
+      Detail::CallAndTrace({u"OnTick", SOURCE, __LINE__}, [&] { StartPeriod(newest); });
+    else
+      running_ = nullptr;
   }
+  Reach(Detail::WatchMoment::TICK_DECIDED);
   if (then == Then::FORK) {
     Detail::CallAndTrace({u"OnTick", SOURCE, __LINE__}, [&] {
       std::unique_ptr<Work> work = controller_.MakeRunWork();
@@ -183,10 +206,17 @@ void TailRecursionController::LoopWatch::OnTick(std::uint64_t request) {
   }
 }
 
+void TailRecursionController::LoopWatch::OnEndWithoutTick(const Period& period) {
+  const Common::ScopedLock lock(periodsMutex_);
+  if (running_ == &period)
+    running_ = nullptr;
+}
+
 bool TailRecursionController::Continue() {
   const std::shared_ptr<void> self = GetSelf();
   std::uint64_t request = 0;
   if (ProcessingDetachment* pass = MarkPending(request)) {
+    Reach(Detail::WatchMoment::REQUEST_MARKED);
     pass->GetWatch().OnRequest(request);
     return false;
   }

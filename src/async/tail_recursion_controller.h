@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -8,12 +9,34 @@
 #include "common/non_copyable.h"
 
 namespace Async {
+namespace Detail {
+
+/// The moments at which a thread in the watch of a loop has let go of a lock, and so may be preempted.
+enum class WatchMoment {
+  REQUEST_MARKED,   ///< A request made inside a pass has marked itself pending, under the controller's mutex.
+  REQUEST_WATCHED,  ///< It has found the period that runs, or started one, under the watch's mutex.
+  TICK_READ,        ///< A period that has run out has read the controller.
+  TICK_DECIDED,     ///< It has ended, or started the next period, under the watch's mutex.
+};
+
+/// Called on the thread of each such moment while set. Tests widen the moments with it; nothing else sets it.
+extern std::atomic<void (*)(WatchMoment)> watchSeam;
+
+}  // namespace Detail
 
 /// A trampoline for whatever answers a completion by starting the next operation. A request made from inside `Process`
 /// becomes one more pass of the loop further up the stack, so the stack does not grow. If the thread blocks first, or
 /// the request has waited a metronome period while the pass runs on, that pass is moved to the host's service.
 ///
 /// A request from a thread that is not inside a pass never waits: it runs a loop of its own, so passes may overlap.
+///
+/// What a request inside a pass relies on: once it is pending, either a period runs that has yet to judge it, or none
+/// does and the request starts one. A period judges when it runs out, and stops running in the same step: it forks a
+/// request that was pending when it began, gives a younger one the next period, and leaves the next request to start
+/// one when nothing is pending. A period that is cancelled, fails or cannot begin judges nothing and just stops.
+/// So the request is moved within two periods while its pass lingers. It waits for the next request instead when its
+/// period is cancelled or fails, or the host cannot give a period or a fork (which is traced), and for the hold to
+/// lift while the thread's notifications are held back.
 class TailRecursionController : Common::NonCopyable {
  public:
   virtual ~TailRecursionController() = default;

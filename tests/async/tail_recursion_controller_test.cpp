@@ -1,6 +1,10 @@
 #include "async/tail_recursion_controller.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -162,6 +166,160 @@ TEST(TailRecursionController, StartsAPeriodAtTheNextRequestWhenOneCouldNotBeHad)
     };
     loop->Run();
     EXPECT_EQ(loop->passes, 2);
+  }
+}
+
+TEST(TailRecursionController, StartsAPeriodAtTheNextRequestWhenOneHasEndedWithoutATick) {
+  enum class End { FAILS, IS_CANCELLED, THROWS };
+  for (const End end : {End::FAILS, End::IS_CANCELLED, End::THROWS}) {
+    for (const bool inTheNextPass : {false, true}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(end) << (inTheNextPass ? " in the next pass" : ""));
+      Testing::ManualService service;
+      const auto loop = std::make_shared<Trampoline>();
+      const auto moveARequest = [&] {
+        const int served = loop->passes + 1;
+        loop->Continue();
+        ASSERT_EQ(service.GetPeriods().size(), 1u);
+        service.GetPeriods().front()->Complete();
+        EXPECT_TRUE(service.RunOne());
+        EXPECT_EQ(loop->passes, served);
+      };
+      loop->onPass = [&](int pass) {
+        if (pass == 1) {
+          if (end == End::THROWS)
+            service.metronomesThrow = MakeError(FAILURE);
+          loop->Continue();
+          service.metronomesThrow = {};
+          if (end == End::FAILS)
+            service.GetPeriods().front()->Complete(MakeError(FAILURE));
+          if (end == End::IS_CANCELLED)
+            service.GetPeriods().front()->Complete(MakeCancelledError({}));
+          ASSERT_THAT(service.GetPeriods(), IsEmpty());
+        }
+        if (pass == (inTheNextPass ? 2 : 1))
+          moveARequest();
+      };
+      loop->Run();
+      EXPECT_EQ(loop->passes, inTheNextPass ? 3 : 2);
+    }
+  }
+}
+
+/// Holds the thread that reaches one moment of a loop's watch there while another thread makes its step, so that the
+/// step falls between the locks of the first. A step that the held thread blocks is given a while, and then the held
+/// thread goes on, since it may hold what the step waits for.
+class Preemption : Common::NonCopyable {
+ public:
+  explicit Preemption(Detail::WatchMoment moment) : moment_(moment) {
+    instance = this;
+    Detail::watchSeam = [](Detail::WatchMoment reached) { instance->Reach(reached); };
+  }
+
+  ~Preemption() {
+    Detail::watchSeam = nullptr;
+    instance = nullptr;
+  }
+
+  /// Makes the step of the thread to be held; returns whether it reached the moment.
+  bool MakeHeldStep(const std::function<void()>& step) {
+    step();
+    const std::scoped_lock lock(mutex_);
+    heldDone_ = true;
+    changed_.notify_all();
+    return reached_;
+  }
+
+  /// Makes the other step once the held thread has reached the moment, or has ended its step without.
+  void MakeStepBetween(const std::function<void()>& step) {
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return reached_ || heldDone_; });
+    }
+    step();
+    const std::scoped_lock lock(mutex_);
+    otherDone_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  /// Ample for a step that nothing blocks, even under a sanitizer.
+  static constexpr std::chrono::milliseconds WHILE{300};
+
+  void Reach(Detail::WatchMoment moment) {
+    std::unique_lock lock(mutex_);
+    if (moment != moment_ || reached_)
+      return;
+    reached_ = true;
+    changed_.notify_all();
+    changed_.wait_for(lock, WHILE, [this] { return otherDone_; });
+  }
+
+  static inline Preemption* instance = nullptr;
+
+  const Detail::WatchMoment moment_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool reached_ = false;
+  bool heldDone_ = false;
+  bool otherDone_ = false;
+};
+
+TEST(TailRecursionController, LeavesNoRequestOfALingeringPassWithoutAPeriodWhereverAThreadIsPreempted) {
+  using enum Detail::WatchMoment;
+  // What became of the request that started the period before the period runs out.
+  enum class Earlier { SERVED_ON_ANOTHER_THREAD, SERVED_BY_THE_NEXT_PASS, STILL_PENDING };
+  for (const Detail::WatchMoment moment : {REQUEST_MARKED, REQUEST_WATCHED, TICK_READ, TICK_DECIDED}) {
+    for (const Earlier earlier :
+         {Earlier::SERVED_ON_ANOTHER_THREAD, Earlier::SERVED_BY_THE_NEXT_PASS, Earlier::STILL_PENDING}) {
+      SCOPED_TRACE(testing::Message() << "moment " << static_cast<int>(moment) << ", earlier request "
+                                      << static_cast<int>(earlier));
+      Testing::ManualService service;
+      const auto loop = std::make_shared<Trampoline>();
+      const int lingering = earlier == Earlier::SERVED_BY_THE_NEXT_PASS ? 2 : 1;
+      loop->onPass = [&](int pass) {
+        if (pass == 1)
+          loop->Continue();
+        if (pass != lingering)
+          return;
+        if (earlier == Earlier::SERVED_ON_ANOTHER_THREAD)
+          std::thread([&] { loop->Continue(); }).join();
+        ASSERT_EQ(service.GetPeriods().size(), 1u);
+        Testing::ManualAction& period = *service.GetPeriods().front();
+
+        int servedBy = 0;
+        const auto request = [&] {
+          servedBy = loop->passes + 1;
+          EXPECT_FALSE(loop->Continue());
+        };
+        const auto tick = [&] { period.Complete(); };
+        const bool tickIsHeld = moment == TICK_READ || moment == TICK_DECIDED;
+        {
+          Preemption preemption(moment);
+          std::thread ticker([&] {
+            if (tickIsHeld)
+              EXPECT_TRUE(preemption.MakeHeldStep(tick));
+            else
+              preemption.MakeStepBetween(tick);
+          });
+          if (tickIsHeld)
+            preemption.MakeStepBetween(request);
+          else
+            EXPECT_TRUE(preemption.MakeHeldStep(request));
+          ticker.join();
+        }
+
+        // As the host would while this pass lingers: end each period that runs, and run what it forks.
+        std::thread([&] {
+          for (int step = 0; step < 6 && loop->passes < servedBy; ++step) {
+            if (!service.RunOne() && !service.GetPeriods().empty())
+              service.GetPeriods().front()->Complete();
+          }
+        }).join();
+        EXPECT_EQ(loop->passes, servedBy);
+        EXPECT_EQ(service.CountQueued(), 0u);
+      };
+      loop->Run();
+    }
   }
 }
 

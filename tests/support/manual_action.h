@@ -34,6 +34,8 @@ class ManualAction : public Async::Metronome {
   explicit ManualAction(OnCancel onCancel = OnCancel::GO_ON) : onCancel_(onCancel) {}
 
   std::shared_ptr<Async::Job> Perform(Async::ActionHandler& handler) override {
+    if (throwOnPerform.Failed())
+      throw throwOnPerform;
     auto job = std::make_shared<FakeJob>([this] {
       ++cancels;
       if (onCancel_ == OnCancel::COMPLETE && handler_)
@@ -54,6 +56,7 @@ class ManualAction : public Async::Metronome {
 
   int starts = 0;
   int cancels = 0;
+  Common::Error throwOnPerform;  ///< While it is a failure, `Perform` throws it.
 
  private:
   const OnCancel onCancel_;

@@ -74,6 +74,7 @@ class ManualService final : public Async::Service, Async::MetronomeSource {
 
   int periodsStarted = 0;
   std::uint32_t lastPeriod = 0;
+  Common::Error metronomesThrow;  ///< What the `Perform` of each metronome handed out from now on throws, if anything.
 
  private:
   struct Entry {
@@ -84,11 +85,17 @@ class ManualService final : public Async::Service, Async::MetronomeSource {
   Async::Metronome* GetMetronome(std::uint32_t period) override {
     ++periodsStarted;
     lastPeriod = period;
+    ManualAction* idle = nullptr;
     for (ManualAction& metronome : metronomes_) {
-      if (!metronome.IsRunning())
-        return &metronome;
+      if (!metronome.IsRunning()) {
+        idle = &metronome;
+        break;
+      }
     }
-    return &metronomes_.emplace_back(ManualAction::OnCancel::COMPLETE);
+    if (!idle)
+      idle = &metronomes_.emplace_back(ManualAction::OnCancel::COMPLETE);
+    idle->throwOnPerform = metronomesThrow;
+    return idle;
   }
 
   std::list<std::shared_ptr<Entry>> queue_;
