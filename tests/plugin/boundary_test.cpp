@@ -49,6 +49,7 @@
 #include "items/item_provider_addon.h"
 #include "items/item_providing_work.h"
 #include "kiv/access/error_codes.h"
+#include "kiv/error_codes.h"
 #include "kiv/host_imports.h"
 #include "kiv/memory/in_memory_unit_factory.h"
 #include "kiv/types_mismatch.h"
@@ -342,10 +343,45 @@ TEST(Boundary, ComponentsAndInterfacesKeepWhatTheyAreFoundBy) {
   EXPECT_STREQ(Common::CastKey<Pvx::ProtectionAddon>(), "PN4Vosk3Pvx15ProtectionAddonE");
 }
 
-// The ids below 0x1000 are missing here because they were ours to choose.
 TEST(Boundary, TextsKeepTheirPlacesInTheHostsBundle) {
   EXPECT_EQ(Common::TEXT_BUNDLE_STAMP, 11720U);
   const std::pair<Common::TextId, std::uint32_t> cases[] = {
+      {Common::TEXT_EMPTY_LOCATION, 0x100},
+      {Common::TEXT_BAD_URI_SCHEME, 0x104},
+      {Common::TEXT_BAD_URI_HOST, 0x108},
+      {Common::TEXT_BAD_URI_PORT, 0x10c},
+      {Common::TEXT_BAD_URI_CHARACTER, 0x110},
+      {Common::TEXT_NOT_HEX_DIGIT, 0x114},
+      {Kiv::TEXT_TYPE_MISMATCH, 0x200},
+      {Kiv::TEXT_PROPERTY_TYPE_MISMATCH, 0x204},
+      {Kiv::TEXT_NULL_ARGUMENT, 0x208},
+      {Kiv::TEXT_INDEX_OUT_OF_RANGE, 0x20c},
+      {Kiv::TEXT_PROPERTY_NOT_FOUND, 0x210},
+      {Kiv::TEXT_TRAIT_NOT_FOUND, 0x214},
+      {Kiv::TEXT_TRAIT_NOT_UNIQUE, 0x218},
+      {Kiv::TEXT_PATH_WITHOUT_DOT, 0x300},
+      {Kiv::TEXT_PATH_TOO_SHORT, 0x304},
+      {Kiv::TEXT_PATH_ENDS_IN_DOT, 0x308},
+      {Kiv::TEXT_CANNOT_PUT_UNIT, 0x30c},
+      {Kiv::TEXT_INVALID_BRANCH, 0x310},
+      {Kiv::TEXT_NO_UNIT_AT_PATH, 0x314},
+      {Kiv::TEXT_INVALID_UNIT, 0x318},
+      {Kiv::TEXT_NO_PARENT_UNIT, 0x31c},
+      {Kiv::TEXT_UNKNOWN_PATTERN, 0x320},
+      {Kiv::TEXT_BOUNDS_DIFFER_IN_KIND, 0x324},
+      {Kiv::TEXT_WRONG_KIND_FOR_PATTERN, 0x328},
+      {Kiv::TEXT_OBJECT_NOT_BOUND, 0x32c},
+      {Kiv::TEXT_OBJECT_PROPERTY_NOT_FOUND, 0x330},
+      {Kiv::TEXT_OBJECT_PROPERTY_FAILED, 0x334},
+      {Kiv::TEXT_ASSIGN_PROPERTY_MISSING, 0x340},
+      {Kiv::TEXT_ASSIGN_KIND_MISMATCH, 0x344},
+      {Kiv::TEXT_ASSIGN_TRAIT_MISMATCH, 0x348},
+      {Serialization::TEXT_NO_OPEN_OBJECT, 0x500},
+      {Serialization::TEXT_TREE_ABANDONED, 0x504},
+      {Vosk::TEXT_NO_CONTENT, 0x600},
+      {PvxFileItemProvider::TEXT_NO_SERVICE, 0x700},
+      {PvxFileItemProvider::TEXT_NO_LISTING, 0x704},
+      {PvxFileItemProvider::TEXT_LISTING_INTERRUPTED, 0x708},
       {Async::TEXT_EXCLUSIVE_CAPTURE, 0x15c0},
       {Async::TEXT_SHARED_CAPTURE, 0x15c4},
       {Async::TEXT_IDLE_JOB, 0x15c8},
@@ -376,10 +412,9 @@ TEST(Boundary, TextsKeepTheirPlacesInTheHostsBundle) {
       {PvxFileItemProvider::TEXT_LOCAL_ROOT_NAME, 0x7bb4},
   };
   for (const auto& [id, number] : cases)
-    EXPECT_EQ(static_cast<std::uint32_t>(id), number);
+    EXPECT_EQ(static_cast<std::uint32_t>(id), number) << std::hex << number;
 }
 
-// The codes 0x14B0101 to 0x14B0103 are missing here because they were ours to choose.
 TEST(Boundary, ErrorsKeepTheCodesThatTheHostKnows) {
   namespace KivCode = Kiv::ErrorCode;
   const std::pair<Common::ErrorCode, std::uint32_t> cases[] = {
@@ -425,6 +460,9 @@ TEST(Boundary, ErrorsKeepTheCodesThatTheHostKnows) {
       {Files::ERROR_MEDIUM_NOT_READY, 0x4000b},
       {Files::ERROR_NO_VFS_FOR_PATH, 0x92001e},
       {PvxFileItemProvider::ERROR_PARENT_TYPE_NOT_SUPPORTED, 0x14b0015},
+      {PvxFileItemProvider::ERROR_NO_SERVICE, 0x14b0101},
+      {PvxFileItemProvider::ERROR_NO_LISTING, 0x14b0102},
+      {PvxFileItemProvider::ERROR_LISTING_INTERRUPTED, 0x14b0103},
       {PvxFileItemProvider::ERROR_OPERATION_NOT_SUPPORTED, 0x1c30005},
   };
   for (const auto& [code, number] : cases)
