@@ -12,6 +12,13 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# The layouts that the host shares with the library are those of 64-bit pointers. The standard library's ABI is checked
+# where the shared strings are declared, in src/common/standard_library_abi.h, so that a host's build meets it too.
+if(NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
+  message(FATAL_ERROR "The library shares its layouts with a 64-bit host, but this target has "
+                      "${CMAKE_SIZEOF_VOID_P}-byte pointers.")
+endif()
+
 add_compile_options(
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wold-style-cast -Werror
   -fno-semantic-interposition)

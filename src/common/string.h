@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/standard_library_abi.h"
+
 namespace Common {
 
 /// UTF-16, not necessarily well-formed: a lone surrogate passes through everything here. `std::string` holds UTF-8.
