@@ -1,8 +1,11 @@
 #include "addon/component_registry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,35 @@ TEST(GetComponent, FindsTheInterfaceOrSaysWhatIsMissing) {
   EXPECT_EQ(other.GetMessage(),
             u"Component 'Kiv::UnitFactoryProvider' does not offer the interface 'N6Sample7MissingE'.");
   EXPECT_EQ(other.GetLocation().line, 56U);
+}
+
+/// Answers in turn from a script, and counts the questions.
+class ChangingRegistry final : public ComponentRegistry {
+ public:
+  explicit ChangingRegistry(std::vector<Common::DynamicCaster*> answers) : answers_(std::move(answers)) {}
+
+  Common::DynamicCaster* FindComponent(ComponentId) override { return answers_.at(asked++); }
+
+  std::size_t asked = 0;
+
+ private:
+  std::vector<Common::DynamicCaster*> answers_;
+};
+
+TEST(GetComponent, ChoosesItsErrorByWhatTheRegistryAnswersWhenAskedAgain) {
+  OneComponent host;
+  Common::DynamicCaster* const foreign = host.FindComponent(PRESENT);
+  const struct {
+    Common::DynamicCaster* first;
+    Common::DynamicCaster* second;
+    Common::ErrorCode code;
+  } cases[] = {{foreign, nullptr, 0xAC0002}, {nullptr, foreign, 0x17E0019}};
+  for (const auto& [first, second, code] : cases) {
+    ChangingRegistry registry({first, second});
+    const Common::Error error = Testing::ErrorThrownBy([&] { GetComponent<Sample::Missing>(registry, PRESENT); });
+    EXPECT_EQ(error.GetCode(), code);
+    EXPECT_EQ(registry.asked, 2U);
+  }
 }
 
 TEST(ComponentErrors, BecomeTheOutOfMemoryErrorWhicheverAllocationFails) {
