@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/scope_exit.h"
 #include "tests/end_to_end/real_folder.h"
 
 namespace {
@@ -128,11 +129,12 @@ TEST_F(Itemhost, NamesThePathOfEveryFailure) {
   folder.Write("file");
   folder.Write("locked/file");
   namespace Fs = std::filesystem;
-  Fs::permissions(root, Fs::perms::owner_all | Fs::perms::group_exec | Fs::perms::others_exec);
-  Fs::permissions(root + "/locked", Fs::perms::owner_all);
-  // Root may read anything, so what is denied is asked for as somebody else.
+  // A folder of mode 0 is refused to its owner as well. Root is refused too once it has no capabilities; it stays
+  // root, so it still reaches the program wherever the checkout lies.
+  Fs::permissions(root + "/locked", Fs::perms::none);
+  const Common::ScopeExit allowRemoval([&] { Fs::permissions(root + "/locked", Fs::perms::owner_all); });
   const std::string denied =
-      ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups '" ITEMHOST_PATH "'" : "itemhost";
+      ::geteuid() == 0 ? "setpriv --inh-caps=-all --bounding-set=-all '" ITEMHOST_PATH "'" : "itemhost";
 
   const struct {
     std::string line, path;
