@@ -66,6 +66,11 @@ int Run(int argc, char** argv) {
       app.exit(CLI::ExtrasError(std::string(unknown) + " is not a command", CLI::ExitCodes::ExtrasError));
       return EXIT_WRONG_USAGE;
     }
+    // Without a command, CLI11 asks for one and keeps quiet about an option that it does not know.
+    if (error.get_exit_code() != 0 && app.get_subcommands().empty() && !app.remaining().empty()) {
+      app.exit(CLI::ExtrasError(app.remaining()));
+      return EXIT_WRONG_USAGE;
+    }
     return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_WRONG_USAGE;
   }
 

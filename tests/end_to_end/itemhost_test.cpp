@@ -160,6 +160,9 @@ TEST_F(Itemhost, TellsFailureFromWrongUsage) {
 
   for (const char* line : {"itemhost", "itemhost show", "itemhost list a b", "itemhost list --unknown"})
     EXPECT_THAT(Shell(line), FieldsAre(2, "", HasSubstr("--help"))) << line;
+  for (const char* line : {"itemhost --bogus", "itemhost list --bogus"})
+    EXPECT_THAT(Shell(line), FieldsAre(2, "", StartsWith("The following argument was not expected: --bogus\n")))
+        << line;
   for (const char* line : {"itemhost frobnicate", "itemhost frobnicate list"})
     EXPECT_THAT(Shell(line), FieldsAre(2, "", StartsWith("frobnicate is not a command\n"))) << line;
   EXPECT_THAT(Shell("itemhost --help"), FieldsAre(0, HasSubstr("addons"), ""));
