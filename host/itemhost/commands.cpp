@@ -25,9 +25,20 @@ constexpr Common::SourceFile SOURCE{"host/itemhost/commands", 0x6c2be90d417a53f8
 /// folder, through links or not, becomes that folder's own path, as a user who lists a link to a folder expects. Any
 /// other last step stays as it is, a link included. What cannot be followed stays as it is too.
 Fs::path Normalize(const Fs::path& path) {
-  const Fs::path absolute = Fs::absolute(path);
-  const Fs::path name = absolute.filename();
   std::error_code failure;
+  const Fs::path absolute = Fs::absolute(path, failure);
+  if (failure) {
+    // Only a relative path fails, once the working folder is gone; the library would merely call it invalid.
+    const Common::String asked = DecodeName(path.native());
+    const Common::Error reason{ERROR_FILE_SYSTEM,
+                               Common::FormatText(u"Cannot find the working folder, which '{0}' is relative to: {1}.",
+                                                  asked, failure.message()),
+                               SOURCE.At("Normalize", __LINE__)};
+    throw Common::WithCause(
+        {ERROR_COMMAND, Common::FormatText(u"'{0}' cannot be found.", asked), SOURCE.At("Normalize", __LINE__)},
+        reason);
+  }
+  const Fs::path name = absolute.filename();
   if (!name.empty() && name != "." && name != ".." && !Fs::is_directory(absolute, failure))
     return Normalize(absolute.parent_path() / "") / name;
 

@@ -136,19 +136,24 @@ TEST_F(Itemhost, NamesThePathOfEveryFailure) {
   const std::string denied =
       ::geteuid() == 0 ? "setpriv --inh-caps=-all --bounding-set=-all '" ITEMHOST_PATH "'" : "itemhost";
 
+  const std::string at = root + "/";
+  const std::string fromAFolderThatIsGone = "mkdir gone && cd gone && rmdir ../gone && ";
+
   const struct {
     std::string line, path;
   } cases[] = {
-      {"itemhost list file", "file"},
-      {"itemhost list --paged file", "file"},
-      {"itemhost list missing", "missing"},
-      {"itemhost show missing/file", "missing/file"},
-      {denied + " list locked", "locked"},
-      {denied + " list --paged locked", "locked"},
-      {denied + " show locked/file", "locked/file"},
+      {"itemhost list file", at + "file"},
+      {"itemhost list --paged file", at + "file"},
+      {"itemhost list missing", at + "missing"},
+      {"itemhost show missing/file", at + "missing/file"},
+      {denied + " list locked", at + "locked"},
+      {denied + " list --paged locked", at + "locked"},
+      {denied + " show locked/file", at + "locked/file"},
+      {fromAFolderThatIsGone + "itemhost list .", "."},
+      {fromAFolderThatIsGone + "itemhost show file", "file"},
   };
   for (const auto& [line, path] : cases)
-    EXPECT_THAT(Shell(line), FieldsAre(1, "", StartsWith("itemhost: '" + root + "/" + path + "' "))) << line;
+    EXPECT_THAT(Shell(line), FieldsAre(1, "", StartsWith("itemhost: '" + path + "' "))) << line;
 }
 
 TEST_F(Itemhost, TellsFailureFromWrongUsage) {
