@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 JOBS=${JOBS:-$(nproc)}
 BUILD_PACKAGES=(g++ cmake ninja-build libboost-dev libcli11-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libssl-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libssl-dev util-linux)
 
 # Installs those of the given Debian packages that are missing.
 require_packages() {
