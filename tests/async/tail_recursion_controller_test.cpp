@@ -308,9 +308,11 @@ TEST(TailRecursionController, LeavesNoRequestOfALingeringPassWithoutAPeriodWhere
           ticker.join();
         }
 
-        // As the host would while this pass lingers: end each period that runs, and run what it forks.
+        // As the host would while this pass lingers: end each period that runs, and run what it forks. Two periods and
+        // a fork are the most that the request may need.
+        constexpr int STEPS = 3;
         std::thread([&] {
-          for (int step = 0; step < 6 && loop->passes < servedBy; ++step) {
+          for (int step = 0; step < STEPS && loop->passes < servedBy; ++step) {
             if (!service.RunOne() && !service.GetPeriods().empty())
               service.GetPeriods().front()->Complete();
           }
