@@ -3,6 +3,8 @@
 // operation's whole type, so a row that no longer fits stops the build. The slots of the unit trees are in
 // `tests/kiv/interfaces_test.cpp`.
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -41,7 +43,6 @@
 #include "common/error_info.h"
 #include "common/host_imports.h"
 #include "common/safe_assert.h"
-#include "common/unaligned.h"
 #include "host/tracer.h"
 #include "items/error_codes.h"
 #include "items/item_attribute_builder.h"
@@ -245,93 +246,151 @@ TEST(Boundary, FileSystemsKeepTheirSlots) {
 /// Where a field starts and ends in its object, in bytes.
 using Extent = std::pair<std::size_t, std::size_t>;
 
+/// A row of a layout: a field of type `Type` over the extent. The member is a data member, or a getter that answers a
+/// reference to one.
+template <typename Type, typename Member>
+struct Field {
+  Extent extent;
+  Member member;
+};
+
+template <typename Type, typename Member>
+Field<Type, Member> At(Extent extent, Member member) {
+  return {extent, member};
+}
+
 template <typename Object>
 const std::byte* BytesOf(const Object& object) {
   return reinterpret_cast<const std::byte*>(std::addressof(object));
 }
 
-/// Each field is a data member, or a getter that answers a reference to one. The extents are plain numbers, so a field
-/// that has grown, shrunk or moved fails them.
-template <typename Object, typename... Fields>
-void ExpectLayout(const Object& object, std::size_t size, const std::vector<Extent>& extents, Fields... fields) {
+/// Stops the build when the field is of another type than its row says: one of the same width, a `std::string` for a
+/// `Common::String`, would still pass every extent.
+template <typename Object, typename Type, typename Member>
+Extent ExtentOf(const Object& object, const Field<Type, Member>& field) {
+  const auto& value = std::invoke(field.member, object);
+  static_assert(std::is_same_v<std::remove_cvref_t<decltype(value)>, Type>, "the field's type is not its row's");
+  const std::size_t start = BytesOf(value) - BytesOf(object);
+  return {start, start + sizeof value};
+}
+
+/// The size, the alignment and the extents are plain numbers, so a field that has grown, shrunk or moved fails them, and
+/// so does a structure that a stricter alignment would place elsewhere in the host's.
+template <typename Object, typename... Types, typename... Members>
+void ExpectLayout(const Object& object, std::size_t size, std::size_t alignment,
+                  const Field<Types, Members>&... fields) {
   SCOPED_TRACE(boost::core::demangle(typeid(Object).name()));
-  const auto extentOf = [&](const auto& field) {
-    const std::size_t start = BytesOf(field) - BytesOf(object);
-    return Extent(start, start + sizeof(decltype(field)));
-  };
   EXPECT_EQ(sizeof(Object), size);
-  EXPECT_EQ(std::vector<Extent>{extentOf(std::invoke(fields, object))...}, extents);
+  EXPECT_EQ(alignof(Object), alignment);
+  EXPECT_EQ(std::vector<Extent>{ExtentOf(object, fields)...}, std::vector<Extent>{fields.extent...});
 }
 
 TEST(Boundary, ErrorsKeepTheirLayouts) {
+  using Common::ErrorInfo, Common::String;
   using Site = Common::ErrorLocation;
-  using Info = Common::ErrorInfo;
   using Ops = Common::ErrorInfoOps;
+  using Text = Common::TextErrorInfo;
 
-  ExpectLayout(Site(), 32, {{0, 8}, {8, 16}, {16, 24}, {24, 28}}, &Site::LineTag, &Site::file, &Site::function,
-               &Site::line);
-  ExpectLayout(Info(), 72, {{0, 8}, {8, 12}, {16, 24}, {24, 32}, {32, 64}, {64, 68}}, &Info::references, &Info::code,
-               &Info::cause, &Info::kind, &Info::location, &Info::blockSize);
-  ExpectLayout(Common::TextErrorInfo(), 80, {{72, 80}}, &Common::TextErrorInfo::text);
-  ExpectLayout(Ops(), 56, {{0, 8}, {8, 16}, {16, 24}, {24, 32}, {32, 40}, {40, 48}, {48, 56}}, &Ops::Destroy,
-               &Ops::Clone, &Ops::GetMessage, &Ops::GetNumberArgument, &Ops::GetStringArgument,
-               &Ops::GetWideStringArgument, &Ops::GetArgumentNames);
+  ExpectLayout(Site(), 32, 8, At<std::uint64_t>({0, 8}, &Site::LineTag), At<const char*>({8, 16}, &Site::file),
+               At<const char*>({16, 24}, &Site::function), At<std::uint32_t>({24, 28}, &Site::line));
+  ExpectLayout(ErrorInfo(), 72, 8, At<std::uint64_t>({0, 8}, &ErrorInfo::references),
+               At<std::uint32_t>({8, 12}, &ErrorInfo::code), At<ErrorInfo*>({16, 24}, &ErrorInfo::cause),
+               At<const Ops*>({24, 32}, &ErrorInfo::kind), At<Site>({32, 64}, &ErrorInfo::location),
+               At<std::uint32_t>({64, 68}, &ErrorInfo::blockSize));
+  ExpectLayout(Text(), 80, 8, At<std::uint64_t>({72, 80}, &Text::text));
+  ExpectLayout(Ops(), 56, 8, At<void (*)(ErrorInfo*)>({0, 8}, &Ops::Destroy),
+               At<ErrorInfo* (*)(const ErrorInfo*)>({8, 16}, &Ops::Clone),
+               At<void (*)(String&, const ErrorInfo*)>({16, 24}, &Ops::GetMessage),
+               At<std::uint64_t (*)(const ErrorInfo*, const char*)>({24, 32}, &Ops::GetNumberArgument),
+               At<const char* (*)(const ErrorInfo*, const char*)>({32, 40}, &Ops::GetStringArgument),
+               At<const char16_t* (*)(const ErrorInfo*, const char*)>({40, 48}, &Ops::GetWideStringArgument),
+               At<const char* (*)(const ErrorInfo*)>({48, 56}, &Ops::GetArgumentNames));
 }
 
 TEST(Boundary, ValuesKeepTheirLayouts) {
-  using Common::Guid, Files::CredentialPair, Zmk::ItemKey, Zmk::ItemName, Zmk::ItemType;
+  using Common::Guid, Common::String, Files::CredentialPair, Zmk::ItemKey, Zmk::ItemName, Zmk::ItemType;
   using Description = Async::EntityDescription;
   using Header = Common::TextBundleHeader;
   using Settings = Core::LoaderProviderSettings;
   const auto localId = [](const ItemKey& key) -> auto& { return key.GetLocalID(); };
 
-  ExpectLayout(Guid(), 16, {{0, 4}, {4, 6}, {6, 8}, {8, 16}}, &Guid::data1, &Guid::data2, &Guid::data3, &Guid::data4);
-  ExpectLayout(Header(), 8, {{0, 4}, {4, 8}}, &Header::size, &Header::stamp);
-  ExpectLayout(Settings(), 16, {{0, 8}, {8, 12}}, &Settings::provider, &Settings::traceLevel);
-  ExpectLayout(Description(), 64, {{0, 32}, {32, 64}}, &Description::site, &Description::text);
-  ExpectLayout(ItemKey(), 96, {{0, 32}, {32, 64}, {64, 96}}, localId, &ItemKey::GetType, &ItemKey::GetTagText);
-  ExpectLayout(ItemName(u""), 32, {{0, 32}}, &ItemName::GetText);
-  ExpectLayout(ItemType("", false, {}, nullptr), 80, {{8, 40}, {40, 64}, {64, 80}}, &ItemType::GetId,
-               &ItemType::GetParentTypeIds, &ItemType::GetDescription);
-  ExpectLayout(CredentialPair(), 64, {{0, 32}, {32, 64}}, &CredentialPair::userName, &CredentialPair::password);
+  ExpectLayout(Guid(), 16, 4, At<std::uint32_t>({0, 4}, &Guid::data1), At<std::uint16_t>({4, 6}, &Guid::data2),
+               At<std::uint16_t>({6, 8}, &Guid::data3), At<std::array<std::uint8_t, 8>>({8, 16}, &Guid::data4));
+  ExpectLayout(Header(), 8, 4, At<std::uint32_t>({0, 4}, &Header::size), At<std::uint32_t>({4, 8}, &Header::stamp));
+  ExpectLayout(Settings(), 16, 8, At<Core::AddonLoaderProvider*>({0, 8}, &Settings::provider),
+               At<std::uint32_t>({8, 12}, &Settings::traceLevel));
+  ExpectLayout(Description(), 64, 8, At<Common::ErrorLocation>({0, 32}, &Description::site),
+               At<String>({32, 64}, &Description::text));
+  ExpectLayout(ItemKey(), 96, 8, At<String>({0, 32}, localId), At<std::string>({32, 64}, &ItemKey::GetType),
+               At<std::string>({64, 96}, &ItemKey::GetTagText));
+  ExpectLayout(ItemName(u""), 32, 8, At<String>({0, 32}, &ItemName::GetText));
+  ExpectLayout(ItemType("", false, {}, nullptr), 80, 8, At<std::string>({8, 40}, &ItemType::GetId),
+               At<std::vector<std::string>>({40, 64}, &ItemType::GetParentTypeIds),
+               At<SharedUnit>({64, 80}, &ItemType::GetDescription));
+  ExpectLayout(CredentialPair(), 64, 8, At<String>({0, 32}, &CredentialPair::userName),
+               At<String>({32, 64}, &CredentialPair::password));
 }
 
-/// For a field that no getter refers to. The row gives its extent as plain numbers, and a value that needs every byte
-/// of it: a field that has shrunk leaves the rest of the extent to whatever lay there.
-template <typename Field, typename Object>
-void ExpectAt(const Object& object, Extent extent, Field value) {
-  ASSERT_EQ(extent.second - extent.first, sizeof(Field)) << "the row's value is not as wide as its extent";
-  ASSERT_LE(extent.second, sizeof(Object));
-  EXPECT_EQ(Common::ReadUnaligned<Field>(BytesOf(object) + extent.first), value) << "at " << extent.first;
-}
+// The private fields that the host reads. Naming a private member is allowed in an explicit instantiation, and this one
+// hands the member's address to a friend function that the field's tag declares. The tag's type is the member's, so a
+// field of another type stops the build here already.
+template <typename Tag, typename Tag::Type MEMBER>
+struct Reveal {
+  friend constexpr typename Tag::Type MemberOf(Tag) { return MEMBER; }
+};
+
+struct ErrorRecord {
+  using Type = Common::ErrorInfo* Common::Error::*;
+  friend constexpr Type MemberOf(ErrorRecord);
+};
+struct NameStorage {
+  using Type = std::string Kiv::Name::*;
+  friend constexpr Type MemberOf(NameStorage);
+};
+struct NameText {
+  using Type = const char* Kiv::Name::*;
+  friend constexpr Type MemberOf(NameText);
+};
+struct NameHash {
+  using Type = std::uint64_t Kiv::Name::*;
+  friend constexpr Type MemberOf(NameHash);
+};
+struct CallbackNext {
+  using Type = Async::SynchronizationCallback* Async::SynchronizationCallback::*;
+  friend constexpr Type MemberOf(CallbackNext);
+};
+struct CallbackLevel {
+  using Type = std::atomic<std::int32_t> Async::SynchronizationCallback::*;
+  friend constexpr Type MemberOf(CallbackLevel);
+};
+struct CallbackNotifications {
+  using Type = std::atomic<std::uint32_t> Async::SynchronizationCallback::*;
+  friend constexpr Type MemberOf(CallbackNotifications);
+};
+
+template struct Reveal<ErrorRecord, &Common::Error::info_>;
+template struct Reveal<NameStorage, &Kiv::Name::storage_>;
+template struct Reveal<NameText, &Kiv::Name::text_>;
+template struct Reveal<NameHash, &Kiv::Name::hash_>;
+template struct Reveal<CallbackNext, &Async::SynchronizationCallback::next_>;
+template struct Reveal<CallbackLevel, &Async::SynchronizationCallback::level_>;
+template struct Reveal<CallbackNotifications, &Async::SynchronizationCallback::notifications_>;
 
 TEST(Boundary, PrivateFieldsThatTheHostReadsKeepTheirPlaces) {
-  const Common::Error error = Testing::MakeError(1);
-  EXPECT_EQ(sizeof error, 16U);
-  ExpectAt(error, {8, 16}, error.GetInfo());
+  using Async::SynchronizationCallback;
 
-  static constexpr char LITERAL[] = "literal";
-  const Kiv::Name name = LITERAL;
-  EXPECT_EQ(sizeof name, 48U);
-  ExpectAt<const void*>(name, {32, 40}, LITERAL);
-  ExpectAt(name, {40, 48}, Kiv::NameHash(LITERAL, sizeof LITERAL));
-
+  ExpectLayout(Testing::MakeError(1), 16, 8, At<Common::ErrorInfo*>({8, 16}, MemberOf(ErrorRecord())));
+  ExpectLayout(Kiv::Name("literal"), 48, 8, At<std::string>({0, 32}, MemberOf(NameStorage())),
+               At<const char*>({32, 40}, MemberOf(NameText())), At<std::uint64_t>({40, 48}, MemberOf(NameHash())));
   EXPECT_EQ(sizeof(Kiv::PropertyIterator<const Kiv::View::Property>), 16U);
+  EXPECT_EQ(alignof(Kiv::PropertyIterator<const Kiv::View::Property>), 8U);
 
-  // Values that need all 32 bits, which a narrower field would lose.
-  constexpr std::int32_t LEVEL = 0x12345678;
-  constexpr std::uint32_t NOTIFICATIONS = 0x10001;
-  struct Callback final : Async::SynchronizationCallback {
+  struct Callback final : SynchronizationCallback {
     bool OnSynchronize(void*) override { return true; }
-  } callback, older;
-  callback.SetNext(&older);
-  callback.AdjustLevel(LEVEL);
-  for (std::uint32_t i = 0; i < NOTIFICATIONS; ++i)
-    callback.NotifyChain(nullptr);
-  EXPECT_EQ(sizeof callback, 24U);
-  ExpectAt(callback, {8, 16}, &older);
-  ExpectAt(callback, {16, 20}, LEVEL);
-  ExpectAt(callback, {20, 24}, NOTIFICATIONS);
+  };
+  ExpectLayout(Callback(), 24, 8, At<SynchronizationCallback*>({8, 16}, MemberOf(CallbackNext())),
+               At<std::atomic<std::int32_t>>({16, 20}, MemberOf(CallbackLevel())),
+               At<std::atomic<std::uint32_t>>({20, 24}, MemberOf(CallbackNotifications())));
 }
 
 TEST(Boundary, ComponentsAndInterfacesKeepWhatTheyAreFoundBy) {
