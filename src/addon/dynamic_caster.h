@@ -5,6 +5,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "common/standard_library_abi.h"
+
 namespace Common {
 
 /// Finds the interfaces of an object by name, which works between modules that share no type information.

@@ -8,6 +8,7 @@
 
 #include "common/non_copyable.h"
 #include "common/safe_assert.h"
+#include "common/standard_library_abi.h"
 #include "common/tls.h"
 
 namespace Async {

@@ -2,8 +2,8 @@
 
 // The standard types that cross to the host, strings, maps and smart pointers among them, must have the same layouts on
 // both sides: those of libstdc++ with its present ABI. Any compiler, of any version, that builds against that library
-// in that form will do. This comes in with `common/string.h`, and so with `common/error.h`, which every host includes
-// to define `Common::Error::DummyVirtualMethod`: a host's build meets the check as well.
+// in that form will do. Every header that a host includes to be one brings this in, so a host's build meets the check
+// as well, whichever of them a file of it includes.
 
 #include <cstddef>
 

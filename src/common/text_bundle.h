@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/standard_library_abi.h"
+
 namespace Common {
 
 /// The start of a text bundle, which the host owns. Entries follow: each is a 32-bit offset from the entry itself to a
