@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,14 @@ inline std::vector<Traced> TakeTracedErrors() {
   for (const Testing::TraceRecord& record : Testing::TakeTraces())
     errors.emplace_back(record.level, CodesOf(record.error));
   return errors;
+}
+
+/// The level and the text of each record that has been traced.
+inline std::vector<std::pair<int, std::string>> TakeTracedTexts() {
+  std::vector<std::pair<int, std::string>> texts;
+  for (const Testing::TraceRecord& record : Testing::TakeTraces())
+    texts.emplace_back(record.level, record.text);
+  return texts;
 }
 
 }  // namespace Async

@@ -60,7 +60,7 @@ class ManualService final : public Async::Service, Async::MetronomeSource {
 
   Async::ThreadEnvironmentProvider* GetThreadEnvironmentProvider() override { return &environments_; }
   Async::SynchronizationCallbackStorage* GetSynchronizationCallbackStorage() override { return &callbacks_; }
-  Async::MetronomeSource* GetMetronomeSource() override { return this; }
+  Async::MetronomeSource* GetMetronomeSource() override { return noMetronomeSource ? nullptr : this; }
 
   /// The periods that are running.
   std::list<ManualAction*> GetPeriods() {
@@ -74,7 +74,9 @@ class ManualService final : public Async::Service, Async::MetronomeSource {
 
   int periodsStarted = 0;
   std::uint32_t lastPeriod = 0;
-  Common::Error metronomesThrow;  ///< What the `Perform` of each metronome handed out from now on throws, if anything.
+  Common::Error metronomesThrow;   ///< What the `Perform` of each metronome handed out from now on throws, if anything.
+  bool noMetronomeSource = false;  ///< While set, the service answers null for its metronome source.
+  bool noMetronome = false;        ///< While set, the source answers null for a metronome.
 
  private:
   struct Entry {
@@ -85,6 +87,8 @@ class ManualService final : public Async::Service, Async::MetronomeSource {
   Async::Metronome* GetMetronome(std::uint32_t period) override {
     ++periodsStarted;
     lastPeriod = period;
+    if (noMetronome)
+      return nullptr;
     ManualAction* idle = nullptr;
     for (ManualAction& metronome : metronomes_) {
       if (!metronome.IsRunning()) {
