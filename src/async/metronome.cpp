@@ -70,4 +70,14 @@ void MetronomeListener::Finish() noexcept {
     stopped->Set();
 }
 
+Metronome* GetServiceMetronome(Service& service) {
+  constexpr std::uint32_t NO_TRACE_ID = 0;
+  MetronomeSource* source = service.GetMetronomeSource();
+  Metronome* metronome = source ? source->GetMetronome(METRONOME_PERIOD) : nullptr;
+  if (!metronome)
+    Common::Trace(Detail::FAILURE_TRACE_LEVEL, NO_TRACE_ID, NO_TRACE_ID,
+                  u"The host's service gives no metronome; a pending pass waits for its thread.");
+  return metronome;
+}
+
 }  // namespace Async

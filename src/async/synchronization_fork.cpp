@@ -72,8 +72,9 @@ void SynchronizationFork::OnTick() {
 
 void SynchronizationFork::StartMetronome() noexcept {
   Detail::CallAndTrace({u"StartMetronome", SOURCE, __LINE__}, [this] {
-    if (Service* service = GetAsyncServiceInstance())
-      Start(service->GetMetronomeSource()->GetMetronome(METRONOME_PERIOD));
+    Service* service = GetAsyncServiceInstance();
+    if (Metronome* metronome = service ? GetServiceMetronome(*service) : nullptr)
+      Start(metronome);
   });
 }
 

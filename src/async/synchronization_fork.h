@@ -16,7 +16,8 @@ class SynchronizationFork : public ScopedSynchronizationCallback, public Metrono
   /// which the work waits for its own thread. Always lets the notification go on.
   bool OnSynchronize(void* context) override;
 
-  /// At most once. Does nothing without a service; a failure is traced, and the work then waits for its own thread.
+  /// At most once. Does nothing without a service. A failure, or a service that gives no metronome, is traced, and the
+  /// work then waits for its own thread.
   void StartMetronome() noexcept;
   void StopMetronome() noexcept { Stop(); }
 

@@ -167,5 +167,19 @@ TEST(SynchronizationFork, HoldsATickBackLikeANotification) {
   EXPECT_TRUE(service.RunOne());
 }
 
+TEST(SynchronizationFork, TracesAServiceThatGivesNoMetronomeAndStopsAtOnce) {
+  for (bool Testing::ManualService::*missing :
+       {&Testing::ManualService::noMetronomeSource, &Testing::ManualService::noMetronome}) {
+    SCOPED_TRACE(missing == &Testing::ManualService::noMetronome ? "no metronome" : "no metronome source");
+    Testing::ManualService service;
+    service.*missing = true;
+    FailingFork fork;
+    fork.StartMetronome();
+    EXPECT_THAT(TakeTracedTexts(), ElementsAre(testing::Pair(4, HasSubstr("no metronome"))));
+    fork.StopMetronome();
+    EXPECT_EQ(service.CountQueued(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace Async
