@@ -165,7 +165,9 @@ void TailRecursionController::LoopWatch::StartPeriod(std::uint64_t request) {
   if (period)
     period->Stop();
   period = std::make_unique<Period>(*this, request);
-  Metronome* metronome = service->GetMetronomeSource()->GetMetronome(METRONOME_PERIOD);
+  Metronome* metronome = GetServiceMetronome(*service);
+  if (!metronome)
+    return;
   running_ = period.get();
   next_ = 1 - next_;
   Common::ScopeExit neverStarted([this] { running_ = nullptr; });

@@ -169,6 +169,27 @@ TEST(TailRecursionController, StartsAPeriodAtTheNextRequestWhenOneCouldNotBeHad)
   }
 }
 
+TEST(TailRecursionController, LetsARequestWaitForItsPassWhenTheServiceGivesNoMetronome) {
+  for (bool Testing::ManualService::*missing :
+       {&Testing::ManualService::noMetronomeSource, &Testing::ManualService::noMetronome}) {
+    SCOPED_TRACE(missing == &Testing::ManualService::noMetronome ? "no metronome" : "no metronome source");
+    Testing::ManualService service;
+    service.*missing = true;
+    const auto loop = std::make_shared<Trampoline>();
+    loop->onPass = [&](int pass) {
+      if (pass == 3)
+        return;
+      // No period runs after the first, so the second asks again.
+      EXPECT_FALSE(loop->Continue());
+      EXPECT_THAT(TakeTracedTexts(), ElementsAre(testing::Pair(4, HasSubstr("no metronome"))));
+      EXPECT_EQ(loop->passes, pass);
+    };
+    loop->Run();
+    EXPECT_EQ(loop->passes, 3);
+    EXPECT_EQ(service.CountQueued(), 0u);
+  }
+}
+
 TEST(TailRecursionController, StartsAPeriodAtTheNextRequestWhenOneHasEndedWithoutATick) {
   enum class End { FAILS, IS_CANCELLED, THROWS };
   for (const End end : {End::FAILS, End::IS_CANCELLED, End::THROWS}) {
