@@ -42,11 +42,13 @@ class MetronomeSource : Common::NonCopyable {
  public:
   virtual ~MetronomeSource() = default;
 
-  /// The metronome stays the source's. The unit of the period is the host's choice.
+  /// The metronome stays the source's. The unit of the period is the host's choice. Null, which is traced, leaves the
+  /// library without a period: a pass that lingers keeps its pending work until its thread is about to block.
   virtual Metronome* GetMetronome(std::uint32_t period) = 0;
 };
 
-/// Any thread may call. What the getters return is never null and lives as long as the service.
+/// Any thread may call. What the getters return lives as long as the service, and is never null but for the metronome
+/// source, which may be null as a metronome may.
 class Service : Common::NonCopyable {
  public:
   virtual ~Service() = default;
