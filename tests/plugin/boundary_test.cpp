@@ -274,8 +274,8 @@ Extent ExtentOf(const Object& object, const Field<Type, Member>& field) {
   return {start, start + sizeof value};
 }
 
-/// The size, the alignment and the extents are plain numbers, so a field that has grown, shrunk or moved fails them, and
-/// so does a structure that a stricter alignment would place elsewhere in the host's.
+/// The size, the alignment and the extents are plain numbers, so a field that has grown, shrunk or moved fails them,
+/// and so does a structure that a stricter alignment would place elsewhere in the host's.
 template <typename Object, typename... Types, typename... Members>
 void ExpectLayout(const Object& object, std::size_t size, std::size_t alignment,
                   const Field<Types, Members>&... fields) {
