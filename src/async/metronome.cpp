@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "async/exception_description.h"
+#include "async/host_imports.h"
 #include "common/recursive_lock.h"
 #include "common/safe_assert.h"
 #include "common/scope_exit.h"
 #include "common/scoped_lock.h"
+#include "common/trace.h"
 
 namespace Async {
 namespace {
@@ -70,9 +72,12 @@ void MetronomeListener::Finish() noexcept {
     stopped->Set();
 }
 
-Metronome* GetServiceMetronome(Service& service) {
+Metronome* GetServiceMetronome() {
   constexpr std::uint32_t NO_TRACE_ID = 0;
-  MetronomeSource* source = service.GetMetronomeSource();
+  Service* service = GetAsyncServiceInstance();
+  if (!service)
+    return nullptr;
+  MetronomeSource* source = service->GetMetronomeSource();
   Metronome* metronome = source ? source->GetMetronome(METRONOME_PERIOD) : nullptr;
   if (!metronome)
     Common::Trace(Detail::FAILURE_TRACE_LEVEL, NO_TRACE_ID, NO_TRACE_ID,

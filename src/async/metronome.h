@@ -12,9 +12,10 @@ namespace Async {
 /// The period that the library asks a metronome source for; its unit is the host's.
 inline constexpr std::uint32_t METRONOME_PERIOD = 60;
 
-/// The service's metronome of `METRONOME_PERIOD`, which stays the service's. Answers null, and traces that, when the
-/// service gives no metronome source or its source gives no metronome. What the service or its source throws passes on.
-Metronome* GetServiceMetronome(Service& service);
+/// The host service's metronome of `METRONOME_PERIOD`, which stays the service's. Answers null when there is no
+/// service, and also, traced, when the service gives no metronome source or its source gives no metronome. What the
+/// service or its source throws passes on.
+Metronome* GetServiceMetronome();
 
 /// Runs one period of a metronome, once in its life. Its owner starts and stops it, and stops it before the destructor
 /// of the class that implements `OnTick` returns.

@@ -72,8 +72,7 @@ void SynchronizationFork::OnTick() {
 
 void SynchronizationFork::StartMetronome() noexcept {
   Detail::CallAndTrace({u"StartMetronome", SOURCE, __LINE__}, [this] {
-    Service* service = GetAsyncServiceInstance();
-    if (Metronome* metronome = service ? GetServiceMetronome(*service) : nullptr)
+    if (Metronome* metronome = GetServiceMetronome())
       Start(metronome);
   });
 }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "async/exception_description.h"
-#include "async/host_imports.h"
 #include "async/metronome.h"
 #include "async/silent_work_adaptor.h"
 #include "async/synchronization_fork.h"
@@ -157,17 +156,14 @@ void TailRecursionController::LoopWatch::OnRequest(std::uint64_t request) noexce
 
 void TailRecursionController::LoopWatch::StartPeriod(std::uint64_t request) {
   running_ = nullptr;
-  Service* service = GetAsyncServiceInstance();
-  if (closing_ || !service)
+  Metronome* metronome = closing_ ? nullptr : GetServiceMetronome();
+  if (!metronome)
     return;
   std::unique_ptr<Period>& period = periods_[next_];
   // It ended before the one that is ticking began, but its completion may not have returned yet.
   if (period)
     period->Stop();
   period = std::make_unique<Period>(*this, request);
-  Metronome* metronome = GetServiceMetronome(*service);
-  if (!metronome)
-    return;
   running_ = period.get();
   next_ = 1 - next_;
   Common::ScopeExit neverStarted([this] { running_ = nullptr; });
