@@ -168,9 +168,8 @@ TEST(SynchronizationFork, HoldsATickBackLikeANotification) {
 }
 
 TEST(SynchronizationFork, TracesAServiceThatGivesNoMetronomeAndStopsAtOnce) {
-  for (bool Testing::ManualService::*missing :
-       {&Testing::ManualService::noMetronomeSource, &Testing::ManualService::noMetronome}) {
-    SCOPED_TRACE(missing == &Testing::ManualService::noMetronome ? "no metronome" : "no metronome source");
+  for (const auto& [missing, name] : Testing::MISSING_METRONOMES) {
+    SCOPED_TRACE(name);
     Testing::ManualService service;
     service.*missing = true;
     FailingFork fork;

@@ -170,9 +170,8 @@ TEST(TailRecursionController, StartsAPeriodAtTheNextRequestWhenOneCouldNotBeHad)
 }
 
 TEST(TailRecursionController, LetsARequestWaitForItsPassWhenTheServiceGivesNoMetronome) {
-  for (bool Testing::ManualService::*missing :
-       {&Testing::ManualService::noMetronomeSource, &Testing::ManualService::noMetronome}) {
-    SCOPED_TRACE(missing == &Testing::ManualService::noMetronome ? "no metronome" : "no metronome source");
+  for (const auto& [missing, name] : Testing::MISSING_METRONOMES) {
+    SCOPED_TRACE(name);
     Testing::ManualService service;
     service.*missing = true;
     const auto loop = std::make_shared<Trampoline>();

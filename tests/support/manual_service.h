@@ -109,4 +109,8 @@ class ManualService final : public Async::Service, Async::MetronomeSource {
   const Host::ScopedAsyncService scope_{this};
 };
 
+/// The switches of `ManualService` by which it gives no metronome, each with its name.
+inline constexpr std::pair<bool ManualService::*, const char*> MISSING_METRONOMES[] = {
+    {&ManualService::noMetronomeSource, "no metronome source"}, {&ManualService::noMetronome, "no metronome"}};
+
 }  // namespace Testing
