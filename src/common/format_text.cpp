@@ -14,7 +14,8 @@ String FormatText(const String& format, const std::vector<String>& arguments) {
       continue;
     }
 
-    std::uint32_t index = 0;
+    // All 64 bits, which saturate: a number that is cut to fewer would name an argument that it does not.
+    std::uint64_t index = 0;
     ParseUInt64(result.substr(digits, close - digits), index);
     if (index >= arguments.size())
       break;

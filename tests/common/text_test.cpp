@@ -19,7 +19,11 @@ TEST(FormatText, FillsPlaceholdersUntilOneHasNoArgument) {
                {u"{x} { {} {12 } {{0}", u"{x} { {} {12 } {A"},
                {u"{0} {5} {0}", u"A {5} {0}"},
                {u"{0}{", u"A{"},
-               {u"{1", u"{1"}};
+               {u"{1", u"{1"},
+               // Numbers past 32 bits name no argument either, however they would wrap.
+               {u"{4294967296}{0}", u"{4294967296}{0}"},
+               {u"{4294967297}", u"{4294967297}"},
+               {u"{18446744073709551617}", u"{18446744073709551617}"}};
   for (const auto& [format, result] : cases)
     EXPECT_EQ(FormatText(format, {u"A", u"{0}B"}), result);
 }
