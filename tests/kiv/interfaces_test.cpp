@@ -12,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "kiv/unit_factory.h"
+#include "tests/support/classes.h"
 #include "tests/support/slots.h"
 
 namespace Kiv {
 namespace {
 
+using Testing::BaseAt;
 using Testing::DESTRUCTOR;
+using Testing::ExpectInterface;
 using Testing::ExpectSlots;
 using Testing::Slot;
 
@@ -151,6 +154,53 @@ TEST(KivInterfaces, VisitorsAndFactoriesGoInTheOrderOfTheKinds) {
                   Slot<Made()>(&F::CreateComposite),
                   Slot<std::unique_ptr<View::Trait>(const Name&, Made&)>(&F::CreateTrait),
                   Slot<std::unique_ptr<Construction::Property>(const Name&, Made&)>(&F::CreateProperty)});
+}
+
+/// The faces of one kind of value: each stands on the one before it, the first on nothing that the host sees.
+template <typename Viewed, typename Modified, typename Constructed>
+void ExpectFaces() {
+  ExpectInterface<Viewed>({BaseAt<Common::NonCopyable>(0)});
+  ExpectInterface<Modified>({BaseAt<Viewed>(0)});
+  ExpectInterface<Constructed>({BaseAt<Modified>(0)});
+}
+
+template <typename... Types>
+void ExpectFacesOfValues() {
+  (ExpectFaces<View::ScalarValue<Types>, Modification::ScalarValue<Types>, Construction::ScalarValue<Types>>(), ...);
+}
+
+template <typename... Types>
+void ExpectFacesOfObjects() {
+  (ExpectFaces<View::ComplexValue<Types>, Modification::ComplexValue<Types>, Construction::ComplexValue<Types>>(), ...);
+}
+
+TEST(KivInterfaces, UnitsKeepTheirBasesAndHoldNoFields) {
+  const std::vector<Testing::BaseRow> unshared = {BaseAt<Common::NonCopyable>(0)};
+
+  ExpectFaces<View::Unit, Modification::Unit, Construction::Unit>();
+  ExpectFaces<View::Traits, Modification::Traits, Construction::Traits>();
+  ExpectFaces<View::Property, Modification::Property, Construction::Property>();
+  ExpectFaces<View::NilValue, Modification::NilValue, Construction::NilValue>();
+  ExpectFaces<View::ArrayValue, Modification::ArrayValue, Construction::ArrayValue>();
+  ExpectFaces<View::CompositeValue, Modification::CompositeValue, Construction::CompositeValue>();
+  ExpectFacesOfValues<bool, unsigned char, signed char, unsigned short, short, unsigned int, int, unsigned long long,
+                      long long, double>();
+  ExpectFacesOfObjects<Blob, Common::Guid, Common::String, Common::Error>();
+  ExpectInterface<View::Trait>(unshared);
+
+  ExpectInterface<View::UnitReader>(unshared);
+  ExpectInterface<Modification::UnitWriter>(unshared);
+  ExpectInterface<Construction::UnitBuilder>(unshared);
+  ExpectInterface<Construction::UnitFactory>(unshared);
+  ExpectInterface<ItemProcessor<const View::Unit>>(unshared);
+  ExpectInterface<ItemProcessor<Modification::Unit>>(unshared);
+  ExpectInterface<ItemProcessor<Construction::Unit>>(unshared);
+  ExpectInterface<ItemProcessor<const View::Trait>>(unshared);
+  ExpectInterface<ItemProcessor<const View::Property>>(unshared);
+  ExpectInterface<ItemProcessor<Modification::Property>>(unshared);
+  ExpectInterface<ItemProcessor<Construction::Property>>(unshared);
+  ExpectInterface<PropertyIterator<const View::Property>::State>(unshared);
+  ExpectInterface<PropertyIterator<Construction::Property>::State>(unshared);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// What a host has compiled in: slots and the types of their operations, layouts, widths and numbers. The stand-in
-// shares our headers and moves with them, so no other test would see these change. Each slot's row spells the
-// operation's whole type, so a row that no longer fits stops the build. The slots of the unit trees are in
-// `tests/kiv/interfaces_test.cpp`.
+// What a host has compiled in: slots and the types of their operations, the bases of classes, layouts with every field,
+// whether a value goes through calls as its bytes, widths and numbers. The stand-in shares our headers and moves with
+// them, so no other test would see these change. Each slot's row spells the operation's whole type, so a row that no
+// longer fits stops the build. The slots and bases of the unit trees are in `tests/kiv/interfaces_test.cpp`.
 
 #include <array>
 #include <atomic>
@@ -61,6 +61,7 @@
 #include "serialization/error_codes.h"
 #include "serialization/kiv_serializer.h"
 #include "tests/async/fakes.h"
+#include "tests/support/classes.h"
 #include "tests/support/errors.h"
 #include "tests/support/items.h"
 #include "tests/support/manual_action.h"
@@ -243,11 +244,102 @@ TEST(Boundary, FileSystemsKeepTheirSlots) {
       {DESTRUCTOR, Slot<bool()>(&Listing::MoveNext), Slot<std::shared_ptr<Entry>()>(&Listing::GetCurrent)});
 }
 
+TEST(Boundary, InterfacesKeepTheirBasesAndHoldNoFields) {
+  using Common::DynamicCaster, Common::NonCopyable;
+  using Testing::BaseAt, Testing::ExpectInterface, Testing::VirtualBase;
+  const std::vector<Testing::BaseRow> unshared = {BaseAt<NonCopyable>(0)};
+
+  ExpectInterface<DynamicCaster>({});
+  ExpectInterface<Core::Addon>({VirtualBase<DynamicCaster>()});
+  ExpectInterface<Core::AddonRegistrar>({});
+  ExpectInterface<Core::AddonLoaderProvider>(unshared);
+  ExpectInterface<Core::AddonsLoader>({});
+  ExpectInterface<Core::ComponentRegistry>(unshared);
+  ExpectInterface<Logging::Tracer>(unshared);
+
+  ExpectInterface<Async::DescriptiveEntity>({});
+  ExpectInterface<Async::Job>({BaseAt<Async::DescriptiveEntity>(0)});
+  ExpectInterface<Async::Action>({});
+  ExpectInterface<Async::ActionHandler>({});
+  ExpectInterface<Async::Work>(unshared);
+  ExpectInterface<Async::Service>(unshared);
+  ExpectInterface<Async::ThreadEnvironmentProvider>(unshared);
+  ExpectInterface<Async::ThreadEnvironment>(unshared);
+  ExpectInterface<Async::SynchronizationCallbackStorage>(unshared);
+  ExpectInterface<Async::MetronomeSource>(unshared);
+  ExpectInterface<Async::Metronome>({BaseAt<Async::Action>(0)});
+
+  ExpectInterface<Zmk::ItemProviderAddOn>(unshared);
+  ExpectInterface<Zmk::ItemProvider>(unshared);
+  ExpectInterface<Zmk::ItemUpdateSubscription>(unshared);
+  ExpectInterface<Zmk::Item>(unshared);
+  ExpectInterface<Zmk::ItemConsumer>(unshared);
+  ExpectInterface<Zmk::ItemTypeConsumer>(unshared);
+  ExpectInterface<Pvx::ItemIterator>(unshared);
+  ExpectInterface<Pvx::ItemAttributeBuilder>(unshared);
+  ExpectInterface<Pvx::RootKeyProviderComponent>(unshared);
+
+  ExpectInterface<Pvx::ProtectionAddon>(unshared);
+  ExpectInterface<Pvx::Protector>(unshared);
+  ExpectInterface<Pvx::Selection>(unshared);
+  ExpectInterface<Pvx::Protection>(unshared);
+
+  ExpectInterface<Files::VfsAccessor>({});
+  ExpectInterface<Files::VfsRegistry>(unshared);
+  ExpectInterface<Files::VfsProvider>({});
+  ExpectInterface<Files::CredentialsProvider>(unshared);
+  ExpectInterface<Files::VfsConnection>({});
+  ExpectInterface<Files::Vfs>({});
+  ExpectInterface<Files::VfsEntry>({});
+  ExpectInterface<Files::VfsFolderListing>({});
+}
+
+/// Expects each type to go through a call as its bytes, or else each through the address of a copy. The two sides must
+/// agree on that: a type that changes has its every call, and every return of it, passed another way.
+template <typename... Types>
+void ExpectToTravelAsBytes(bool asBytes) {
+  const std::pair<std::string, bool> types[] = {
+      {boost::core::demangle(typeid(Types).name()), Testing::TRIVIAL_FOR_CALLS<Types>}...};
+  for (const auto& [type, trivial] : types)
+    EXPECT_EQ(trivial, asBytes) << type;
+}
+
+TEST(Boundary, ValuesKeepTheirBasesAndHowTheyTravelThroughCalls) {
+  using Common::NonCopyable, Testing::BaseAt, Testing::ExpectBases;
+  using Iterator = Kiv::PropertyIterator<const Kiv::View::Property>;
+  using BuildingIterator = Kiv::PropertyIterator<Kiv::Construction::Property>;
+
+  ExpectBases<Common::TextErrorInfo>({BaseAt<Common::ErrorInfo>(0)});
+  ExpectBases<Async::SynchronizationCallback>({BaseAt<NonCopyable>(0)});
+  // Its fields are compiled into each side and read by none but that side's own code.
+  ExpectBases<Async::TlsSynchronizationCallbackStorage>({BaseAt<Async::SynchronizationCallbackStorage>(0)});
+  ExpectBases<Common::Error>({});
+  ExpectBases<Common::ErrorLocation>({});
+  ExpectBases<Common::ErrorInfo>({});
+  ExpectBases<Common::ErrorInfoOps>({});
+  ExpectBases<Common::Guid>({});
+  ExpectBases<Common::TextBundleHeader>({});
+  ExpectBases<Core::LoaderProviderSettings>({});
+  ExpectBases<Async::EntityDescription>({});
+  ExpectBases<Zmk::ItemKey>({});
+  ExpectBases<Zmk::ItemName>({});
+  ExpectBases<Zmk::ItemType>({});
+  ExpectBases<Files::CredentialPair>({});
+  ExpectBases<Kiv::Name>({});
+  ExpectBases<Iterator>({});
+  ExpectBases<BuildingIterator>({});
+
+  ExpectToTravelAsBytes<Common::ErrorLocation, Common::ErrorInfo, Common::TextErrorInfo, Common::ErrorInfoOps,
+                        Common::Guid, Common::TextBundleHeader, Core::LoaderProviderSettings>(true);
+  ExpectToTravelAsBytes<Common::Error, Async::EntityDescription, Zmk::ItemKey, Zmk::ItemName, Zmk::ItemType,
+                        Files::CredentialPair, Kiv::Name, Iterator, BuildingIterator>(false);
+}
+
 /// Where a field starts and ends in its object, in bytes.
 using Extent = std::pair<std::size_t, std::size_t>;
 
 /// A row of a layout: a field of type `Type` over the extent. The member is a data member, or a getter that answers a
-/// reference to one.
+/// reference to one, which may also be a base sub-object.
 template <typename Type, typename Member>
 struct Field {
   Extent extent;
@@ -259,6 +351,11 @@ Field<Type, Member> At(Extent extent, Member member) {
   return {extent, member};
 }
 
+/// The row of the pointer to the virtual table, with which an object of a dynamic class begins.
+struct TablePointer {};
+
+Field<TablePointer, TablePointer> Table(Extent extent) { return {extent, {}}; }
+
 template <typename Object>
 const std::byte* BytesOf(const Object& object) {
   return reinterpret_cast<const std::byte*>(std::addressof(object));
@@ -268,14 +365,56 @@ const std::byte* BytesOf(const Object& object) {
 /// `Common::String`, would still pass every extent.
 template <typename Object, typename Type, typename Member>
 Extent ExtentOf(const Object& object, const Field<Type, Member>& field) {
-  const auto& value = std::invoke(field.member, object);
-  static_assert(std::is_same_v<std::remove_cvref_t<decltype(value)>, Type>, "the field's type is not its row's");
-  const std::size_t start = BytesOf(value) - BytesOf(object);
-  return {start, start + sizeof value};
+  if constexpr (std::is_same_v<Type, TablePointer>) {
+    static_assert(std::is_polymorphic_v<Object>, "only an object of a dynamic class points to a virtual table");
+    return {0, sizeof(void*)};
+  } else {
+    const auto& value = std::invoke(field.member, object);
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(value)>, Type>, "the field's type is not its row's");
+    const std::size_t start = BytesOf(value) - BytesOf(object);
+    return {start, start + sizeof value};
+  }
+}
+
+/// A picture of the type's bytes: '#' for one that belongs to a field, '.' for padding. Only a trivially copyable type
+/// is told apart from its padding, by the builtin of g++ that clears it; any other type is all fields.
+template <typename Type>
+std::string FieldBytesOf() {
+  std::string picture(sizeof(Type), '#');
+#if !defined(__clang__)
+  if constexpr (std::is_trivially_copyable_v<Type>) {
+    alignas(Type) std::array<unsigned char, sizeof(Type)> bytes;
+    bytes.fill(0xFF);
+    __builtin_clear_padding(reinterpret_cast<Type*>(bytes.data()));
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+      if (bytes[at] == 0)
+        picture[at] = '.';
+    }
+  }
+#endif
+  return picture;
+}
+
+/// The bytes of the object that its rows account for. In an object that is copied as bytes, a field that no row names
+/// can hide in the padding between or after them, and so a row of such a field leaves the padding of its own type out;
+/// another object must be covered whole by its rows, since it is all fields.
+template <typename Object, typename... Types, typename... Members>
+std::string PictureOfRows(std::size_t size, const Field<Types, Members>&... fields) {
+  std::string picture(size, '.');
+  const auto draw = [&picture]<typename Type>(Extent extent, std::type_identity<Type>) {
+    std::string bytes(extent.second - extent.first, '#');
+    if constexpr (std::is_trivially_copyable_v<Object>)
+      bytes = FieldBytesOf<Type>();
+    for (std::size_t at = 0; at < bytes.size() && extent.first + at < picture.size(); ++at)
+      picture[extent.first + at] = bytes[at];
+  };
+  (draw(fields.extent, std::type_identity<Types>()), ...);
+  return picture;
 }
 
 /// The size, the alignment and the extents are plain numbers, so a field that has grown, shrunk or moved fails them,
-/// and so does a structure that a stricter alignment would place elsewhere in the host's.
+/// and so does a structure that a stricter alignment would place elsewhere in the host's. The rows must name every
+/// field, so that one that is added fails too, also where it would fit into padding.
 template <typename Object, typename... Types, typename... Members>
 void ExpectLayout(const Object& object, std::size_t size, std::size_t alignment,
                   const Field<Types, Members>&... fields) {
@@ -283,6 +422,7 @@ void ExpectLayout(const Object& object, std::size_t size, std::size_t alignment,
   EXPECT_EQ(sizeof(Object), size);
   EXPECT_EQ(alignof(Object), alignment);
   EXPECT_EQ(std::vector<Extent>{ExtentOf(object, fields)...}, std::vector<Extent>{fields.extent...});
+  EXPECT_EQ(FieldBytesOf<Object>(), PictureOfRows<Object>(size, fields...)) << "'#' is a field's byte, '.' padding";
 }
 
 TEST(Boundary, ErrorsKeepTheirLayouts) {
@@ -297,7 +437,8 @@ TEST(Boundary, ErrorsKeepTheirLayouts) {
                At<std::uint32_t>({8, 12}, &ErrorInfo::code), At<ErrorInfo*>({16, 24}, &ErrorInfo::cause),
                At<const Ops*>({24, 32}, &ErrorInfo::kind), At<Site>({32, 64}, &ErrorInfo::location),
                At<std::uint32_t>({64, 68}, &ErrorInfo::blockSize));
-  ExpectLayout(Text(), 80, 8, At<std::uint64_t>({72, 80}, &Text::text));
+  ExpectLayout(Text(), 80, 8, At<ErrorInfo>({0, 72}, [](const Text& text) -> const ErrorInfo& { return text; }),
+               At<std::uint64_t>({72, 80}, &Text::text));
   ExpectLayout(Ops(), 56, 8, At<void (*)(ErrorInfo*)>({0, 8}, &Ops::Destroy),
                At<ErrorInfo* (*)(const ErrorInfo*)>({8, 16}, &Ops::Clone),
                At<void (*)(String&, const ErrorInfo*)>({16, 24}, &Ops::GetMessage),
@@ -324,7 +465,7 @@ TEST(Boundary, ValuesKeepTheirLayouts) {
   ExpectLayout(ItemKey(), 96, 8, At<String>({0, 32}, localId), At<std::string>({32, 64}, &ItemKey::GetType),
                At<std::string>({64, 96}, &ItemKey::GetTagText));
   ExpectLayout(ItemName(u""), 32, 8, At<String>({0, 32}, &ItemName::GetText));
-  ExpectLayout(ItemType("", false, {}, nullptr), 80, 8, At<std::string>({8, 40}, &ItemType::GetId),
+  ExpectLayout(ItemType("", false, {}, nullptr), 80, 8, Table({0, 8}), At<std::string>({8, 40}, &ItemType::GetId),
                At<std::vector<std::string>>({40, 64}, &ItemType::GetParentTypeIds),
                At<SharedUnit>({64, 80}, &ItemType::GetDescription));
   ExpectLayout(CredentialPair(), 64, 8, At<String>({0, 32}, &CredentialPair::userName),
@@ -368,6 +509,17 @@ struct CallbackNotifications {
   friend constexpr Type MemberOf(CallbackNotifications);
 };
 
+template <typename Iterator>
+using StateOf = std::shared_ptr<typename Iterator::State> Iterator::*;
+struct ReadingState {
+  using Type = StateOf<Kiv::PropertyIterator<const Kiv::View::Property>>;
+  friend constexpr Type MemberOf(ReadingState);
+};
+struct BuildingState {
+  using Type = StateOf<Kiv::PropertyIterator<Kiv::Construction::Property>>;
+  friend constexpr Type MemberOf(BuildingState);
+};
+
 template struct Reveal<ErrorRecord, &Common::Error::info_>;
 template struct Reveal<NameStorage, &Kiv::Name::storage_>;
 template struct Reveal<NameText, &Kiv::Name::text_>;
@@ -375,20 +527,24 @@ template struct Reveal<NameHash, &Kiv::Name::hash_>;
 template struct Reveal<CallbackNext, &Async::SynchronizationCallback::next_>;
 template struct Reveal<CallbackLevel, &Async::SynchronizationCallback::level_>;
 template struct Reveal<CallbackNotifications, &Async::SynchronizationCallback::notifications_>;
+template struct Reveal<ReadingState, &Kiv::PropertyIterator<const Kiv::View::Property>::state_>;
+template struct Reveal<BuildingState, &Kiv::PropertyIterator<Kiv::Construction::Property>::state_>;
 
 TEST(Boundary, PrivateFieldsThatTheHostReadsKeepTheirPlaces) {
   using Async::SynchronizationCallback;
 
-  ExpectLayout(Testing::MakeError(1), 16, 8, At<Common::ErrorInfo*>({8, 16}, MemberOf(ErrorRecord())));
+  ExpectLayout(Testing::MakeError(1), 16, 8, Table({0, 8}), At<Common::ErrorInfo*>({8, 16}, MemberOf(ErrorRecord())));
   ExpectLayout(Kiv::Name("literal"), 48, 8, At<std::string>({0, 32}, MemberOf(NameStorage())),
                At<const char*>({32, 40}, MemberOf(NameText())), At<std::uint64_t>({40, 48}, MemberOf(NameHash())));
-  EXPECT_EQ(sizeof(Kiv::PropertyIterator<const Kiv::View::Property>), 16U);
-  EXPECT_EQ(alignof(Kiv::PropertyIterator<const Kiv::View::Property>), 8U);
+  using Reading = Kiv::PropertyIterator<const Kiv::View::Property>;
+  using Building = Kiv::PropertyIterator<Kiv::Construction::Property>;
+  ExpectLayout(Reading(nullptr), 16, 8, At<std::shared_ptr<Reading::State>>({0, 16}, MemberOf(ReadingState())));
+  ExpectLayout(Building(nullptr), 16, 8, At<std::shared_ptr<Building::State>>({0, 16}, MemberOf(BuildingState())));
 
   struct Callback final : SynchronizationCallback {
     bool OnSynchronize(void*) override { return true; }
   };
-  ExpectLayout(Callback(), 24, 8, At<SynchronizationCallback*>({8, 16}, MemberOf(CallbackNext())),
+  ExpectLayout(Callback(), 24, 8, Table({0, 8}), At<SynchronizationCallback*>({8, 16}, MemberOf(CallbackNext())),
                At<std::atomic<std::int32_t>>({16, 20}, MemberOf(CallbackLevel())),
                At<std::atomic<std::uint32_t>>({20, 24}, MemberOf(CallbackNotifications())));
 }
