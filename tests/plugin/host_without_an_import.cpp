@@ -9,26 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/error.h"
 #include "common/host_imports.h"
 #include "kiv/host_imports.h"
 
-namespace {
-
-class SilentTracer final : public Logging::Tracer {
- public:
-  void Trace(void*, int, std::uint16_t, std::uint16_t, const char16_t*) override {}
-  void TraceEx(void*, int, std::uint16_t, std::uint16_t, const char16_t*, std::uint64_t, std::uint32_t) override {}
-  void TraceError(void*, int, const Common::Error&) override {}
-};
-
-SilentTracer tracer;
-
-}  // namespace
-
-void Common::Error::DummyVirtualMethod() {}
-
-Logging::Tracer* Logging_GetTracer() { return &tracer; }
+// The tracer and the identity of errors are the stand-in's own; these are the other imports, less the service.
 const void* hxq_text_bundle_get_text() { return nullptr; }
 void ResourceApi::SubscribeLanguageEvents(LanguageCallback) {}
 void ResourceApi::UnsubscribeLanguageEvents(LanguageCallback) {}
