@@ -175,7 +175,7 @@ void ExpectFacesOfObjects() {
 }
 
 TEST(KivInterfaces, UnitsKeepTheirBasesAndHoldNoFields) {
-  const std::vector<Testing::BaseRow> unshared = {BaseAt<Common::NonCopyable>(0)};
+  const std::vector<Testing::BaseRow> uncopyable = {BaseAt<Common::NonCopyable>(0)};
 
   ExpectFaces<View::Unit, Modification::Unit, Construction::Unit>();
   ExpectFaces<View::Traits, Modification::Traits, Construction::Traits>();
@@ -186,21 +186,21 @@ TEST(KivInterfaces, UnitsKeepTheirBasesAndHoldNoFields) {
   ExpectFacesOfValues<bool, unsigned char, signed char, unsigned short, short, unsigned int, int, unsigned long long,
                       long long, double>();
   ExpectFacesOfObjects<Blob, Common::Guid, Common::String, Common::Error>();
-  ExpectInterface<View::Trait>(unshared);
+  ExpectInterface<View::Trait>(uncopyable);
 
-  ExpectInterface<View::UnitReader>(unshared);
-  ExpectInterface<Modification::UnitWriter>(unshared);
-  ExpectInterface<Construction::UnitBuilder>(unshared);
-  ExpectInterface<Construction::UnitFactory>(unshared);
-  ExpectInterface<ItemProcessor<const View::Unit>>(unshared);
-  ExpectInterface<ItemProcessor<Modification::Unit>>(unshared);
-  ExpectInterface<ItemProcessor<Construction::Unit>>(unshared);
-  ExpectInterface<ItemProcessor<const View::Trait>>(unshared);
-  ExpectInterface<ItemProcessor<const View::Property>>(unshared);
-  ExpectInterface<ItemProcessor<Modification::Property>>(unshared);
-  ExpectInterface<ItemProcessor<Construction::Property>>(unshared);
-  ExpectInterface<PropertyIterator<const View::Property>::State>(unshared);
-  ExpectInterface<PropertyIterator<Construction::Property>::State>(unshared);
+  ExpectInterface<View::UnitReader>(uncopyable);
+  ExpectInterface<Modification::UnitWriter>(uncopyable);
+  ExpectInterface<Construction::UnitBuilder>(uncopyable);
+  ExpectInterface<Construction::UnitFactory>(uncopyable);
+  ExpectInterface<ItemProcessor<const View::Unit>>(uncopyable);
+  ExpectInterface<ItemProcessor<Modification::Unit>>(uncopyable);
+  ExpectInterface<ItemProcessor<Construction::Unit>>(uncopyable);
+  ExpectInterface<ItemProcessor<const View::Trait>>(uncopyable);
+  ExpectInterface<ItemProcessor<const View::Property>>(uncopyable);
+  ExpectInterface<ItemProcessor<Modification::Property>>(uncopyable);
+  ExpectInterface<ItemProcessor<Construction::Property>>(uncopyable);
+  ExpectInterface<PropertyIterator<const View::Property>::State>(uncopyable);
+  ExpectInterface<PropertyIterator<Construction::Property>::State>(uncopyable);
 }
 
 }  // namespace

@@ -247,47 +247,47 @@ TEST(Boundary, FileSystemsKeepTheirSlots) {
 TEST(Boundary, InterfacesKeepTheirBasesAndHoldNoFields) {
   using Common::DynamicCaster, Common::NonCopyable;
   using Testing::BaseAt, Testing::ExpectInterface, Testing::VirtualBase;
-  const std::vector<Testing::BaseRow> unshared = {BaseAt<NonCopyable>(0)};
+  const std::vector<Testing::BaseRow> uncopyable = {BaseAt<NonCopyable>(0)};
 
   ExpectInterface<DynamicCaster>({});
   ExpectInterface<Core::Addon>({VirtualBase<DynamicCaster>()});
   ExpectInterface<Core::AddonRegistrar>({});
-  ExpectInterface<Core::AddonLoaderProvider>(unshared);
+  ExpectInterface<Core::AddonLoaderProvider>(uncopyable);
   ExpectInterface<Core::AddonsLoader>({});
-  ExpectInterface<Core::ComponentRegistry>(unshared);
-  ExpectInterface<Logging::Tracer>(unshared);
+  ExpectInterface<Core::ComponentRegistry>(uncopyable);
+  ExpectInterface<Logging::Tracer>(uncopyable);
 
   ExpectInterface<Async::DescriptiveEntity>({});
   ExpectInterface<Async::Job>({BaseAt<Async::DescriptiveEntity>(0)});
   ExpectInterface<Async::Action>({});
   ExpectInterface<Async::ActionHandler>({});
-  ExpectInterface<Async::Work>(unshared);
-  ExpectInterface<Async::Service>(unshared);
-  ExpectInterface<Async::ThreadEnvironmentProvider>(unshared);
-  ExpectInterface<Async::ThreadEnvironment>(unshared);
-  ExpectInterface<Async::SynchronizationCallbackStorage>(unshared);
-  ExpectInterface<Async::MetronomeSource>(unshared);
+  ExpectInterface<Async::Work>(uncopyable);
+  ExpectInterface<Async::Service>(uncopyable);
+  ExpectInterface<Async::ThreadEnvironmentProvider>(uncopyable);
+  ExpectInterface<Async::ThreadEnvironment>(uncopyable);
+  ExpectInterface<Async::SynchronizationCallbackStorage>(uncopyable);
+  ExpectInterface<Async::MetronomeSource>(uncopyable);
   ExpectInterface<Async::Metronome>({BaseAt<Async::Action>(0)});
 
-  ExpectInterface<Zmk::ItemProviderAddOn>(unshared);
-  ExpectInterface<Zmk::ItemProvider>(unshared);
-  ExpectInterface<Zmk::ItemUpdateSubscription>(unshared);
-  ExpectInterface<Zmk::Item>(unshared);
-  ExpectInterface<Zmk::ItemConsumer>(unshared);
-  ExpectInterface<Zmk::ItemTypeConsumer>(unshared);
-  ExpectInterface<Pvx::ItemIterator>(unshared);
-  ExpectInterface<Pvx::ItemAttributeBuilder>(unshared);
-  ExpectInterface<Pvx::RootKeyProviderComponent>(unshared);
+  ExpectInterface<Zmk::ItemProviderAddOn>(uncopyable);
+  ExpectInterface<Zmk::ItemProvider>(uncopyable);
+  ExpectInterface<Zmk::ItemUpdateSubscription>(uncopyable);
+  ExpectInterface<Zmk::Item>(uncopyable);
+  ExpectInterface<Zmk::ItemConsumer>(uncopyable);
+  ExpectInterface<Zmk::ItemTypeConsumer>(uncopyable);
+  ExpectInterface<Pvx::ItemIterator>(uncopyable);
+  ExpectInterface<Pvx::ItemAttributeBuilder>(uncopyable);
+  ExpectInterface<Pvx::RootKeyProviderComponent>(uncopyable);
 
-  ExpectInterface<Pvx::ProtectionAddon>(unshared);
-  ExpectInterface<Pvx::Protector>(unshared);
-  ExpectInterface<Pvx::Selection>(unshared);
-  ExpectInterface<Pvx::Protection>(unshared);
+  ExpectInterface<Pvx::ProtectionAddon>(uncopyable);
+  ExpectInterface<Pvx::Protector>(uncopyable);
+  ExpectInterface<Pvx::Selection>(uncopyable);
+  ExpectInterface<Pvx::Protection>(uncopyable);
 
   ExpectInterface<Files::VfsAccessor>({});
-  ExpectInterface<Files::VfsRegistry>(unshared);
+  ExpectInterface<Files::VfsRegistry>(uncopyable);
   ExpectInterface<Files::VfsProvider>({});
-  ExpectInterface<Files::CredentialsProvider>(unshared);
+  ExpectInterface<Files::CredentialsProvider>(uncopyable);
   ExpectInterface<Files::VfsConnection>({});
   ExpectInterface<Files::Vfs>({});
   ExpectInterface<Files::VfsEntry>({});
@@ -311,7 +311,7 @@ TEST(Boundary, ValuesKeepTheirBasesAndHowTheyTravelThroughCalls) {
 
   ExpectBases<Common::TextErrorInfo>({BaseAt<Common::ErrorInfo>(0)});
   ExpectBases<Async::SynchronizationCallback>({BaseAt<NonCopyable>(0)});
-  // Its fields are compiled into each side and read by none but that side's own code.
+  // It has no layout: each side compiles all of its code, and the other reaches it only through its base.
   ExpectBases<Async::TlsSynchronizationCallbackStorage>({BaseAt<Async::SynchronizationCallbackStorage>(0)});
   ExpectBases<Common::Error>({});
   ExpectBases<Common::ErrorLocation>({});
