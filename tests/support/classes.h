@@ -54,12 +54,13 @@ BaseRow VirtualBase() {
 /// through the address of a copy: it does when the type can be copied or moved, and copying, moving and destroying it
 /// are all trivial.
 template <typename Type>
-inline constexpr bool TRIVIAL_FOR_CALLS =
-    std::is_trivially_destructible_v<Type> &&
-    (std::is_copy_constructible_v<Type> || std::is_move_constructible_v<Type>)&&(
-        !std::is_copy_constructible_v<Type> ||
-        std::is_trivially_copy_constructible_v<Type>)&&(!std::is_move_constructible_v<Type> ||
-                                                        std::is_trivially_move_constructible_v<Type>);
+inline constexpr bool TRIVIAL_FOR_CALLS = [] {
+  constexpr bool COPIES = std::is_copy_constructible_v<Type>;
+  constexpr bool MOVES = std::is_move_constructible_v<Type>;
+  constexpr bool COPIES_TRIVIALLY = !COPIES || std::is_trivially_copy_constructible_v<Type>;
+  constexpr bool MOVES_TRIVIALLY = !MOVES || std::is_trivially_move_constructible_v<Type>;
+  return std::is_trivially_destructible_v<Type> && (COPIES || MOVES) && COPIES_TRIVIALLY && MOVES_TRIVIALLY;
+}();
 
 namespace Detail {
 
